@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <utility>
+
+namespace perivane {
+
+/// How a statement ended. True only for success: finding no row is not one.
+class [[nodiscard]] SqlResult {
+public:
+    enum Code { success = 0, no_row = 100, failure = -1 };
+
+    SqlResult() = default;
+    static SqlResult failed(QString reason) { return {failure, std::move(reason)}; }
+    static SqlResult found_no_row() { return {no_row, "没有找到相应的记录"}; }
+
+    explicit operator bool() const { return code_ == success; }
+    Code code() const { return code_; }
+    /// The reason, fit to be shown to the operator. It never holds a bound value.
+    const QString& error() const { return error_; }
+
+private:
+    SqlResult(Code code, QString error) : code_(code), error_(std::move(error)) {}
+
+    Code code_ = success;
+    QString error_;
+};
+
+}  // namespace perivane

@@ -1,0 +1,158 @@
+#include "runtime/database/transaction.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include "runtime/database/sql_functions.h"
+
+namespace perivane {
+namespace {
+
+constexpr int lock_patience_ms = 2000;
+
+// The rollback journal stays: owners back up by copying the one file, and a write-ahead log would leave their latest
+// commits out of the copy. EXTRA also syncs the folder, without which a power cut can undo a commit.
+constexpr auto connection_settings =
+    "PRAGMA cipher_compatibility = 3;"
+    "PRAGMA cipher_page_size = 4096;"
+    "PRAGMA cache_size = -32000;"
+    "PRAGMA synchronous = EXTRA;"
+    "PRAGMA temp_store = MEMORY;"
+    "SELECT count(*) FROM sqlite_master;";  // the first read is what proves the password
+
+}  // namespace
+
+Transaction::~Transaction() {
+    disconnect();
+}
+
+SqlResult Transaction::connect(const QString& path, const QString& password) {
+    disconnect();
+    path_ = QFileInfo(path).absoluteFilePath();
+    if (!QFileInfo(path_).isFile()) return SqlResult::failed("找不到数据库文件 " + QDir::toNativeSeparators(path_));
+    if (password.isEmpty()) return SqlResult::failed("没有设置数据库口令");
+
+    const QByteArray key = password.toUtf8();
+    const bool opened = sqlite3_open_v2(path_.toUtf8().constData(), &connection_,
+                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+                        sqlite3_key(connection_, key.constData(), static_cast<int>(key.size())) == SQLITE_OK &&
+                        sqlite3_busy_timeout(connection_, lock_patience_ms) == SQLITE_OK &&
+                        add_sql_functions(connection_);
+    SqlResult result = opened ? run(connection_settings) : last_error(connection_);
+    if (!result) disconnect();
+    return result;
+}
+
+void Transaction::disconnect() {
+    rollback();
+    sqlite3_close_v2(std::exchange(connection_, nullptr));
+}
+
+Statement Transaction::prepare(const QString& sql) {
+    return {connection_, sql};
+}
+
+Selection Transaction::select(const QString& sql, const Values& values) {
+    Statement statement = prepare(sql);
+    statement.bind_all(values);
+    std::vector<Values> rows;
+    while (statement.next()) rows.push_back(statement.values());
+    if (!statement.result()) rows.clear();
+    return {statement.result(), std::move(rows)};
+}
+
+SelectedRow Transaction::select_row(const QString& sql, const Values& values) {
+    Statement statement = prepare(sql);
+    statement.bind_all(values);
+    if (statement.next()) return {{}, statement.values()};
+    return {statement.result() ? SqlResult::found_no_row() : statement.result(), {}};
+}
+
+SqlResult Transaction::execute(const QString& sql, const Values& values) {
+    if (auto begun = begin_if_needed(); !begun) return begun;
+
+    Statement statement = prepare(sql);
+    statement.bind_all(values);
+    while (statement.next()) {
+    }
+    if (!statement.result()) return abandon(statement.result());
+
+    const bool is_update = QStringView(sql).trimmed().startsWith(u"UPDATE", Qt::CaseInsensitive);
+    return is_update && sqlite3_changes(connection_) == 0 ? SqlResult::found_no_row() : SqlResult();
+}
+
+SqlResult Transaction::execute_script(const QString& sql) {
+    if (auto begun = begin_if_needed(); !begun) return begun;
+    const SqlResult result = run(sql);
+    return result ? result : abandon(result);
+}
+
+std::int64_t Transaction::last_insert_id() const {
+    return sqlite3_last_insert_rowid(connection_);
+}
+
+SqlResult Transaction::commit() {
+    SqlResult result = failure_;
+    if (result && begun_) result = run("COMMIT");
+    if (!result) undo();
+    end(static_cast<bool>(result));
+    return result;
+}
+
+void Transaction::rollback() {
+    undo();
+    end(false);
+}
+
+SqlResult Transaction::atomically(const std::function<SqlResult()>& work) {
+    const auto undo_what_is_left = qScopeGuard([this] { rollback(); });
+    const SqlResult result = work();
+    return result ? commit() : result;
+}
+
+SqlResult Transaction::execute_and_commit(const QString& sql, const Values& values) {
+    return atomically([&] { return execute(sql, values); });
+}
+
+void Transaction::when_ended(std::function<void(bool)> callback) {
+    end_callbacks_.push_back(std::move(callback));
+}
+
+SqlResult Transaction::run(const QString& sql) {
+    const bool ran =
+        connection_ && sqlite3_exec(connection_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    return ran ? SqlResult() : last_error(connection_);
+}
+
+SqlResult Transaction::begin_if_needed() {
+    if (!failure_) return failure_;
+    if (begun_) {
+        // After some errors, even in a read, the database rolls back by itself; a write would then commit alone.
+        return sqlite3_get_autocommit(connection_) != 0 ? abandon(SqlResult::failed("数据库已撤销本次操作"))
+                                                        : SqlResult();
+    }
+    const SqlResult result = run("BEGIN IMMEDIATE");
+    begun_ = static_cast<bool>(result);
+    return result ? result : abandon(result);
+}
+
+SqlResult Transaction::abandon(SqlResult failure) {
+    failure_ = std::move(failure);
+    undo();
+    return failure_;
+}
+
+void Transaction::undo() {
+    if (connection_ && sqlite3_get_autocommit(connection_) == 0) static_cast<void>(run("ROLLBACK"));
+}
+
+void Transaction::end(bool committed) {
+    begun_ = false;
+    failure_ = {};
+    for (const auto& callback : std::exchange(end_callbacks_, {})) callback(committed);
+}
+
+}  // namespace perivane

@@ -1,0 +1,90 @@
+#include "runtime/drawing/pictures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QIconEngine>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <memory>
+
+#include "runtime/core/installation.h"
+
+namespace perivane {
+namespace {
+
+/// Paints a drawing that has been parsed once, stretched to whatever size is asked for.
+class DrawingEngine final : public QIconEngine {
+public:
+    explicit DrawingEngine(std::shared_ptr<QSvgRenderer> drawing) : drawing_(std::move(drawing)) {}
+
+    QIconEngine* clone() const override { return new DrawingEngine(drawing_); }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size() * painter->device()->devicePixelRatioF(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
+        if (size.isEmpty()) return {};
+        QPixmap& rendered = (mode == QIcon::Disabled ? faded_ : plain_)[{size.width(), size.height()}];
+        if (rendered.isNull()) {
+            rendered = QPixmap(size);
+            rendered.fill(Qt::transparent);
+            QPainter painter(&rendered);
+            painter.setOpacity(mode == QIcon::Disabled ? 0.4 : 1);
+            drawing_->render(&painter);
+        }
+        return rendered;
+    }
+
+private:
+    std::shared_ptr<QSvgRenderer> drawing_;
+    QHash<std::pair<int, int>, QPixmap> plain_;
+    QHash<std::pair<int, int>, QPixmap> faded_;
+};
+
+struct LoadedPicture {
+    QIcon icon;
+    QSize size;
+};
+
+LoadedPicture read_drawing(const QString& path) {
+    if (!QFileInfo::exists(path)) return {};
+    auto drawing = std::make_shared<QSvgRenderer>(path);
+    if (!drawing->isValid()) return {};
+    return {QIcon(new DrawingEngine(drawing)), drawing->defaultSize()};
+}
+
+LoadedPicture read_picture(const QString& name) {
+    if (name.endsWith('!')) return read_drawing(data_path("stock/" + name.chopped(1) + ".svg"));
+
+    const QString path = find_file(name);
+    if (path.isEmpty()) return {};
+    if (LoadedPicture drawn = read_drawing(path + ".svg"); !drawn.icon.isNull()) return drawn;
+    const QPixmap bitmap = QPixmap::fromImage(QImage(path));
+    return bitmap.isNull() ? LoadedPicture() : LoadedPicture{QIcon(bitmap), bitmap.size()};
+}
+
+/// By shop folder and name.
+QHash<std::pair<QString, QString>, LoadedPicture> loaded;
+
+LoadedPicture picture(const QString& name) {
+    // Pixmaps must not outlive the application.
+    if (loaded.isEmpty()) qAddPostRoutine([] { loaded.clear(); });
+    const std::pair key(QDir::currentPath(), name);
+    if (!loaded.contains(key)) loaded.insert(key, read_picture(name));
+    return loaded.value(key);
+}
+
+}  // namespace
+
+QIcon load_picture(const QString& name) {
+    return picture(name).icon;
+}
+
+QSize picture_size(const QString& name) {
+    return picture(name).size;
+}
+
+}  // namespace perivane

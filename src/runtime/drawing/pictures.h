@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace perivane {
+
+/// The picture called `name`: a stock picture ("Save!") or a file (".\sysbmp\up.bmp"). Null when it is missing or
+/// damaged. The program's own pictures come from their drawings, so they are sharp at any size and display scale.
+/// Each is read once.
+QIcon load_picture(const QString& name);
+
+/// The size in pixels at which the picture was drawn; empty when there is no such picture.
+QSize picture_size(const QString& name);
+
+}  // namespace perivane

@@ -1,0 +1,70 @@
+#include "runtime/windows/look.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QTranslator>
+
+#include "runtime/drawing/colours.h"
+#include "runtime/drawing/fonts.h"
+#include "runtime/drawing/pictures.h"
+
+namespace perivane {
+namespace {
+
+/// Fusion, with the habits of a Chinese office desktop.
+class ShopStyle final : public QProxyStyle {
+public:
+    ShopStyle() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        switch (hint) {
+            case SH_MenuBar_AltKeyNavigation: return 1;
+            case SH_DialogButtonLayout:  // Yes, No, Cancel
+            case SH_DialogButtonBox_ButtonsHaveIcons:
+            case SH_ComboBox_Popup: return 0;
+            default: return QProxyStyle::styleHint(hint, option, widget, data);
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control != CC_ToolButton || !option->state.testFlag(State_HasFocus)) return;
+        painter->setPen(colours::highlight);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    }
+};
+
+QPalette shop_palette() {
+    QPalette palette(colours::button_face, colours::button_face);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, colours::text);
+        palette.setColor(QPalette::Disabled, role, colours::grey_text);
+    }
+    palette.setColor(QPalette::Base, colours::window);
+    palette.setColor(QPalette::Highlight, colours::highlight);
+    palette.setColor(QPalette::HighlightedText, colours::highlight_text);
+    palette.setColor(QPalette::Link, colours::highlight);
+    return palette;
+}
+
+}  // namespace
+
+void install_look() {
+    QApplication::setStyle(new ShopStyle);
+    QApplication::setPalette(shop_palette());
+    QApplication::setFont(make_font());
+    QApplication::setWindowIcon(load_picture("Perivane!"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    auto* chinese = new QTranslator(qApp);
+    if (chinese->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(chinese);
+    }
+}
+
+}  // namespace perivane

@@ -1,0 +1,60 @@
+#include "runtime/windows/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "runtime/core/script.h"
+#include "runtime/windows/desktop.h"
+
+namespace perivane {
+namespace {
+
+QMessageBox::Icon to_qt(BoxIcon icon) {
+    switch (icon) {
+        case BoxIcon::question: return QMessageBox::Question;
+        case BoxIcon::exclamation: return QMessageBox::Warning;
+        case BoxIcon::stop: return QMessageBox::Critical;
+        case BoxIcon::information: break;
+    }
+    return QMessageBox::Information;
+}
+
+int show_box(const QString& title, const QString& text, BoxIcon icon, QMessageBox::StandardButtons buttons,
+             QMessageBox::StandardButton preset) {
+    const ScriptScope keeps_the_parent_alive;
+    QMessageBox box(to_qt(icon), title, text, buttons, Desktop::instance().dialog_parent());
+    box.setTextFormat(Qt::PlainText);  // the text may quote what somebody typed
+    box.setDefaultButton(preset);
+
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int answer = box.exec();
+    QApplication::restoreOverrideCursor();
+    return answer;
+}
+
+}  // namespace
+
+void message_box(const QString& title, const QString& text, BoxIcon icon) {
+    show_box(title, text, icon, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool ask_yes_no(const QString& title, const QString& text, Answer preset) {
+    return show_box(title, text, BoxIcon::question, QMessageBox::Yes | QMessageBox::No,
+                    preset == Answer::yes ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
+}
+
+Answer ask_yes_no_cancel(const QString& title, const QString& text) {
+    const int answer = show_box(title, text, BoxIcon::question,
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    return answer == QMessageBox::Yes ? Answer::yes : answer == QMessageBox::No ? Answer::no : Answer::cancel;
+}
+
+Hourglass::Hourglass() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+Hourglass::~Hourglass() {
+    QApplication::restoreOverrideCursor();
+}
+
+}  // namespace perivane

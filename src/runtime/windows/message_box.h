@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace perivane {
+
+enum class BoxIcon { information, question, exclamation, stop };
+enum class Answer { yes = 1, no = 2, cancel = 3 };
+
+/// Shows a text with an OK button and waits until the operator has closed it.
+void message_box(const QString& title, const QString& text, BoxIcon icon = BoxIcon::information);
+
+/// Asks with the buttons Yes and No. Escape answers No.
+bool ask_yes_no(const QString& title, const QString& text, Answer preset = Answer::yes);
+
+/// Asks with the buttons Yes, No and Cancel. Escape answers Cancel.
+Answer ask_yes_no_cancel(const QString& title, const QString& text);
+
+/// Shows the hourglass for as long as it lives, except while a box waits for the operator.
+class Hourglass {
+public:
+    Hourglass();
+    ~Hourglass();
+    Q_DISABLE_COPY_MOVE(Hourglass)
+};
+
+}  // namespace perivane

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPointer>
+#include <QToolButton>
+#include <QWidget>
+#include <map>
+#include <vector>
+
+#include "runtime/windows/menu.h"
+
+namespace perivane {
+
+/// The frame's row of buttons, which follows the toolbar items of its menu. A click leaves the focus where it is;
+/// from the keyboard the arrow keys go from button to button and Enter or Space presses one.
+class Toolbar : public QWidget {
+public:
+    struct Look {
+        bool texts = false;       ///< under the pictures
+        bool separators = false;  ///< in the gaps
+        int picture_size = 16;
+    };
+
+    Toolbar(MenuItem& menu, QWidget* parent);
+
+    const Look& look() const { return look_; }
+    void set_look(const Look& look);
+
+    /// The buttons that show, from left to right.
+    const std::vector<QToolButton*>& buttons() const { return shown_; }
+
+    /// Takes the keyboard focus to the first button, or gives it back to where it was.
+    void toggle_keyboard();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QToolButton& button_of(MenuItem& item);
+    void arrange();
+
+    MenuItem& menu_;
+    Look look_;
+    std::map<const MenuItem*, QToolButton*> buttons_;
+    std::vector<QToolButton*> shown_;
+    std::vector<int> separator_positions_;
+    QPointer<QWidget> focus_lender_;
+};
+
+}  // namespace perivane
