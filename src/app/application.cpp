@@ -1,0 +1,43 @@
+#include "app/application.h"
+
+#include <QFileInfo>
+
+#include "contracts/shop_folder.h"
+#include "runtime/windows/desktop.h"
+#include "runtime/windows/message_box.h"
+
+namespace perivane::app {
+
+void calvessa::on_open() {
+    globals.g_username = "登陆人";
+    if (const SqlResult connected = connect(); !connected) {
+        message_box("无法连接到数据库", connected.error());
+        halt(1);
+        return;
+    }
+
+    const SelectedRow shop = globals.sqlca.select_row("SELECT xqmc, szds FROM xqxx");
+    globals.gs_xjmc = shop[0].text();
+    globals.g_szds = shop[1].text();
+    open_window("w_zc");
+}
+
+SqlResult calvessa::connect() {
+    const QString settings_path = QFileInfo(shop_folder::settings_file).absoluteFilePath();
+    const std::optional<Profile> settings = Profile::read(settings_path);
+    if (!settings) {
+        return SqlResult::failed("无法读取设置文件 " + settings_path +
+                                 "\n请在店铺文件夹中启动本程序；新店铺请先运行 perivane-setup。");
+    }
+    const QString password = shop_folder::database_password.in(*settings).value_or("");
+    if (password.isEmpty()) return SqlResult::failed("设置文件 " + settings_path + " 的 [database] 中没有 password。");
+
+    if (auto opened = globals.sqlca.connect(shop_folder::database_file, password); !opened) return opened;
+
+    // An empty file opens too, and so would another program's database with the same password.
+    const SelectedRow cards = globals.sqlca.select_row("SELECT 1 FROM sqlite_master WHERE name = 'card'");
+    if (cards.result.code() != SqlResult::no_row) return cards.result;
+    return SqlResult::failed(globals.sqlca.path() + " 不是本系统的数据库，请用备份恢复。");
+}
+
+}  // namespace perivane::app

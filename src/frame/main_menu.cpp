@@ -1,0 +1,50 @@
+#include "frame/main_menu.h"
+
+#include "contracts/card_windows.h"
+#include "contracts/function_menus.h"
+#include "contracts/main_menu.h"
+#include "frame/toolbar_commands.h"
+
+namespace perivane::frame {
+namespace {
+
+void open_sheet_of(const FunctionItem& function) {
+    Window* sheet = main_frame()->open_sheet(function.sheet, function.window_list,
+                                             function.fills_frame ? Placement::fill_workspace : Placement::design_size);
+    auto* lookup = dynamic_cast<CardLookup*>(sheet);
+    if (lookup && function.lookup_mode) lookup->wf_setoptype(function.lookup_mode);
+}
+
+void add_function_menu(MenuItem& bar, const FunctionMenu& functions) {
+    MenuItem& menu = bar.add(functions.name, functions.text);
+    for (const FunctionItem& function : functions.items) {
+        MenuItem& item = menu.add(function.name, function.text);
+        item.set_microhelp(function.microhelp);
+        item.set_toolbar_item({.picture = function.picture,
+                               .text = function.toolbar_text,
+                               .visible = function.on_toolbar,
+                               .space = function.toolbar_space});
+        item.on_clicked = [function] { open_sheet_of(function); };
+    }
+}
+
+void add_help_menu(MenuItem& bar) {
+    MenuItem& menu = bar.add("m_about", "帮助");
+    MenuItem& help = menu.add("m_bz", "帮助");
+    help.set_toolbar_item({.picture = R"(.\sysbmp\bz.bmp)", .visible = false});
+    menu.add("m_-1", "-");
+    MenuItem& about = menu.add("m_about1", "联系我们");
+    about.set_toolbar_item({.picture = R"(.\sysbmp\guanyu.bmp)", .visible = false});
+    about.on_clicked = [] { main_frame()->open_sheet("w_about"); };
+    menu.add("m_-", "-");
+}
+
+}  // namespace
+
+m_main::m_main() : MenuItem("m_main") {
+    for (const FunctionMenu& functions : function_menus()) add_function_menu(*this, functions);
+    add_command_menu(*this);
+    add_help_menu(*this);
+}
+
+}  // namespace perivane::frame

@@ -1,0 +1,34 @@
+#include "frame/password_change_window.h"
+
+#include "contracts/globals.h"
+#include "frame/accounts.h"
+#include "runtime/windows/message_box.h"
+
+namespace perivane::frame {
+
+w_gkl::w_gkl()
+    : PasswordWindow({.title = "修改口令",
+                      .bounds = {0, 0, 1371, 884},
+                      .kind = WindowKind::response,
+                      .trim = Trim::title_bar,
+                      .centred = true}) {
+    place_label("st_1", "登录人员编号：", {55, 72, 466, 96}, Qt::AlignRight);
+    place_label("st_3", "登录人员口令：", {55, 204, 466, 96}, Qt::AlignRight);
+    place_label("st_4", "登录人员新口令", {55, 336, 466, 96}, Qt::AlignRight);
+    place_label("st_5", "重新输入新口令", {55, 468, 466, 96}, Qt::AlignRight);
+
+    chain({&sle_1, &sle_2, &sle_3, &sle_4}, cb_1);
+    cb_1.on_clicked = [this] { change_password(); };
+    cb_2.on_clicked = [this] { close_window(); };
+}
+
+void w_gkl::change_password() {
+    const QString failure = "更改口令失败!";
+    if (!is_current_password(sqlca(), sle_1.text(), sle_2.text())) return refuse_password(failure, "用户口令错误!");
+    if (sle_3.text() != sle_4.text()) return message_box(failure, "两次数入的口令不一致");
+    if (const auto stored = store_password(sqlca(), sle_1.text(), sle_4.text()); !stored)
+        return message_box(failure, stored.error());
+    close_window();
+}
+
+}  // namespace perivane::frame

@@ -1,0 +1,10 @@
+// The application object.
+
+#include "app/application.h"
+#include "runtime/core/registry.h"
+
+using namespace perivane;
+
+void perivane_register(Registry& registry) {
+    registry.add_class<app::calvessa>("calvessa");
+}

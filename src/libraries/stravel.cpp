@@ -1,0 +1,7 @@
+// Queries and statistics.
+
+#include "runtime/core/registry.h"
+
+using namespace perivane;
+
+void perivane_register(Registry& /*registry*/) {}

@@ -1,0 +1,112 @@
+#include "setup/new_shop.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryFile>
+
+#include "contracts/codes.h"
+#include "contracts/function_menus.h"
+#include "contracts/shop_folder.h"
+#include "runtime/core/password.h"
+#include "runtime/database/transaction.h"
+#include "setup/schema.h"
+
+namespace perivane::setup {
+namespace {
+
+constexpr int database_password_length = 32;
+
+void require(const SqlResult& result) {
+    if (!result) throw SetupError("无法建立数据库：" + result.error());
+}
+
+void offer_menu_item(Transaction& database, const char* name, const char* text) {
+    require(database.execute("INSERT INTO menulist (menuname, menuitem) VALUES (?, ?)", {text, name}));
+    require(database.execute(
+        "INSERT INTO user_menu (userid, menu_name, item_class, item_name, useable) VALUES (?, '', ?, ?, ?)",
+        {codes::built_in_account, name, text, codes::granted}));
+}
+
+void fill_database(const QString& path, const QString& password, const NewShop& shop) {
+    Transaction database;
+    require(database.connect(path, password));
+    require(database.execute_script(schema_sql));
+    require(database.execute("INSERT INTO xqxx (xqmc, szds) VALUES (?, ?)", {shop.name, shop.city}));
+    require(database.execute("INSERT INTO xtcs (csbh, csz, cssm) VALUES (1, '7', '提前几天提醒客户的生日')"));
+    require(database.execute("INSERT INTO fwxm (fwxm) VALUES (?)", {codes::haircut}));
+    for (const FunctionMenu& menu : function_menus()) {
+        offer_menu_item(database, menu.name, menu.text);
+        for (const FunctionItem& item : menu.items) offer_menu_item(database, item.name, item.text);
+    }
+    require(database.commit());
+}
+
+Profile new_settings(const NewShop& shop) {
+    Profile settings;
+    const auto set = [&](const shop_folder::Setting& setting, const QString& value) {
+        settings.set_value(setting.section, setting.key, value);
+    };
+    set(shop_folder::database_password, random_password(database_password_length));
+    set(shop_folder::initial_password, shop.initial_password);
+    set(shop_folder::support_contact, "请联系为本店安装本系统的人员。");
+    return settings;
+}
+
+/// The folders that making `path` would add, the deepest first.
+QStringList missing_folders(const QString& path) {
+    QStringList missing;
+    for (QFileInfo folder(QDir::cleanPath(QDir(path).absolutePath())); !folder.exists();
+         folder.setFile(folder.path())) {
+        missing << folder.filePath();
+    }
+    return missing;
+}
+
+}  // namespace
+
+bool has_database(const QString& folder) {
+    return QDir(folder).exists(shop_folder::database_file);
+}
+
+bool has_settings(const QString& folder) {
+    return QDir(folder).exists(shop_folder::settings_file);
+}
+
+void create_shop(const QString& folder, const NewShop& shop) {
+    const QString database_path = QDir(folder).absoluteFilePath(shop_folder::database_file);
+    const QString settings_path = QDir(folder).absoluteFilePath(shop_folder::settings_file);
+    if (has_database(folder)) throw SetupError("数据库 " + database_path + " 已经存在，没有作任何改动。");
+
+    const bool keeps_settings = has_settings(folder);
+    const std::optional<Profile> settings = keeps_settings ? Profile::read(settings_path) : new_settings(shop);
+    if (!settings) throw SetupError("无法读取设置文件 " + settings_path);
+    for (const auto& setting : {shop_folder::database_password, shop_folder::initial_password}) {
+        if (setting.in(*settings).value_or("").isEmpty()) {
+            throw SetupError(
+                QString("设置文件 %1 的 [%2] 中没有 %3。").arg(settings_path, setting.section, setting.key));
+        }
+    }
+    if (shop_folder::initial_password.in(*settings).value_or("").size() > codes::password_length) {
+        throw SetupError(QString("sys 的初始口令最多 %1 个字符。").arg(codes::password_length));
+    }
+
+    const QString database_folder = QFileInfo(database_path).path();
+    auto undo = qScopeGuard([&, made = missing_folders(database_folder)] {
+        if (!keeps_settings) QFile::remove(settings_path);
+        for (const QString& path : made) QDir().rmdir(path);
+    });
+
+    // The database gets its name last, when it is whole and its password is safely stored.
+    QTemporaryFile draft(database_path + ".XXXXXX");
+    if (!QDir().mkpath(database_folder) || !draft.open())
+        throw SetupError("无法在 " + database_folder + " 中建立文件。");
+    const QString draft_path = draft.fileName();
+    draft.close();
+    fill_database(draft_path, shop_folder::database_password.in(*settings).value_or(""), shop);
+    if (!keeps_settings && !settings->write(settings_path)) throw SetupError("无法写入设置文件 " + settings_path);
+    if (!QFile::rename(draft_path, database_path)) throw SetupError("无法建立 " + database_path);
+    undo.dismiss();
+}
+
+}  // namespace perivane::setup

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDate>
+
+#include "sheets/conditions.h"
+
+namespace perivane {
+
+/// Asks for the cards whose holder has a birthday on one of the days from `first` to `last`, in whichever year those
+/// lie. In a year without 29 February that birthday is on the 28th. With `last` before `first` no card passes.
+void add_birthday_condition(Conditions& conditions, QDate first, QDate last);
+
+/// The cards whose holder has a birthday today or within the next `days` days.
+Conditions near_birthdays(int days);
+
+}  // namespace perivane

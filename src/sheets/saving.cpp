@@ -1,0 +1,25 @@
+#include "sheets/saving.h"
+
+#include "runtime/windows/message_box.h"
+
+namespace perivane {
+
+void warn_of_failed_save() {
+    message_box("警告", "存储失败! ,请检查输入的关键数据是否正确");
+}
+
+bool save_or_warn(Grid& grid) {
+    if (!grid.accept_text()) return false;
+    if (grid.save()) return true;
+    warn_of_failed_save();
+    return false;
+}
+
+bool save_before_closing(Grid& grid, const std::function<bool()>& save) {
+    if (!grid.accept_text()) return false;
+    if (!grid.has_changes()) return true;
+    const Answer answer = ask_yes_no_cancel("提示信息", "当前窗口中数据已经改变，是否存储?");
+    return answer == Answer::no || (answer == Answer::yes && save());
+}
+
+}  // namespace perivane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "runtime/grid/grid.h"
+
+namespace perivane {
+
+/// The box of a save that has failed and been rolled back.
+void warn_of_failed_save();
+
+/// Stores the grid's changes in one transaction. When that fails the operator is warned, the changes stay pending and
+/// the result is false.
+bool save_or_warn(Grid& grid);
+
+/// The closing question: when the grid has changes, asks whether to store them and on Yes calls `save`, which tells the
+/// operator of a failure itself. True when the window may close, which it may not after a failed save.
+bool save_before_closing(Grid& grid, const std::function<bool()>& save);
+inline bool save_before_closing(Grid& grid) {
+    return save_before_closing(grid, [&] { return save_or_warn(grid); });
+}
+
+}  // namespace perivane
