@@ -1,0 +1,94 @@
+// Opens every registered window over the sample shop, checks its layout, and leaves its picture in build/gallery/.
+
+#include "harness/gallery.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include "contracts/function_menus.h"
+#include "harness/sample_shop.h"
+#include "harness/shop_test.h"
+
+namespace perivane::test {
+namespace {
+
+void expect_text_fits(QWidget& widget) {
+    const QFontMetrics metrics = widget.fontMetrics();
+    if (const auto* label = qobject_cast<QLabel*>(&widget)) {
+        const QSize needed =
+            metrics.boundingRect(label->rect(), label->wordWrap() ? Qt::TextWordWrap : 0, label->text()).size();
+        EXPECT_LE(needed.width(), label->width());
+        EXPECT_LE(needed.height(), label->height());
+    } else if (const auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+        EXPECT_LE(metrics.size(Qt::TextShowMnemonic, button->text()).width(), button->width());
+    }
+}
+
+void expect_sound_layout(Window& window) {
+    for (Control* control : window.controls()) {
+        if (!control->widget().isVisible()) continue;
+        SCOPED_TRACE(control->name().toStdString());
+        expect_text_fits(control->widget());
+        // A picture may run a little over the edge.
+        if (control->kind() != ControlKind::picture) {
+            EXPECT_TRUE(window.rect().contains(control->widget().geometry()));
+        }
+    }
+}
+
+class Gallery : public ShopTest {
+protected:
+    /// Opens the window as the operator meets it, where that takes more than its name or its menu item.
+    void open_in_its_scene(const QString& name) {
+        if (name == "w_zc") return start();
+        if (name == "w_gkl") {
+            start();
+            return click(control<QWidget>(window("w_zc"), "cb_3"));
+        }
+
+        log_in();
+        if (name == "w_main") return;
+        for (const FunctionMenu& menu : function_menus()) {
+            for (const FunctionItem& item : menu.items) {
+                if (name == item.sheet) return choose_menu(item.name);
+            }
+        }
+        open_window(name);
+    }
+
+    /// Puts something to see into a window that opens empty.
+    static void fill(Window& /*window*/) {}
+
+    static void portray(Window& window) {
+        fill(window);
+        save_to_gallery(window.is_sheet() ? *window.parentWidget() : window, window.class_name());
+        expect_sound_layout(window);
+    }
+};
+
+TEST_F(Gallery, EveryWindowOpensAndFits) {
+    sql(sample_shop);
+    for (const QString& name : Registry::instance().names()) {
+        if (!name.startsWith("w_")) continue;
+        SCOPED_TRACE(name.toStdString());
+
+        bool portrayed = false;
+        on_unexpected([&](QWidget& dialog) {
+            auto* response = dynamic_cast<Window*>(&dialog);
+            if (!response) {
+                ADD_FAILURE() << "unexpected box: " << dialog.windowTitle().toStdString();
+                dialog.close();
+                return;
+            }
+            portray(*response);
+            portrayed = true;
+            response->close_window();
+        });
+        open_in_its_scene(name);
+        if (!portrayed) portray(window(name));
+        stop();
+    }
+}
+
+}  // namespace
+}  // namespace perivane::test

@@ -1,0 +1,269 @@
+// The grid control, worked by keys and mouse.
+
+#include "harness/gallery.h"
+#include "harness/shop_test.h"
+#include "runtime/core/password.h"
+#include "runtime/data/layouts.h"
+
+#include <QApplication>
+
+namespace perivane::test {
+namespace {
+
+using testing::ElementsAre;
+
+Definition card_form() {
+    return {
+        .select = "SELECT kh, kplx, sr, je, cs, jkr, tcje FROM card ORDER BY kh",
+        .table = "card",
+        .keys = {"kh"},
+        .columns = {{"kh", type::text(50)},
+                    {"kplx", type::text(10), "次卡"},
+                    {"sr", type::date_time},
+                    {"je", type::integer},
+                    {"cs", type::integer},
+                    {"jkr", type::text(20)},
+                    {"tcje", type::decimal}},
+        .layout = form_layout(
+            {
+                {{.name = "kh", .heading = "卡号", .tab = 10, .edit = edit::limited(6)},
+                 {.name = "kplx", .heading = "卡类型", .tab = 20, .edit = edit::choice({"次卡", "打折卡"})}},
+                {{.name = "sr", .heading = "生日", .tab = 30, .edit = edit::date_mask()},
+                 {.name = "je", .heading = "金额", .tab = 40}},
+                {{.name = "cs",
+                  .heading = "次数",
+                  .tab = 50,
+                  .visible_if = [](const Row& row) { return row["kplx"] == "次卡"; }},
+                 {.name = "jkr", .heading = "发卡人", .tab = 60, .edit = edit::drop_down("d_pop_gzyy", "rrxm")}},
+                {{.name = "tcje", .heading = "提成", .tab = 70}},
+            },
+            {.ruled = true}),
+    };
+}
+
+Definition card_list() {
+    Definition list = card_form();
+    list.layout = list_layout({{.name = "kh", .heading = "卡号"},
+                               {.name = "je", .heading = "金额", .tab = 10},
+                               {.name = "tcje", .heading = "提成", .tab = 20}},
+                              {"合计", "kh", {"je", "tcje"}});
+    return list;
+}
+
+class w_grid_test final : public Window {
+public:
+    w_grid_test() : Window({.title = "grid", .bounds = {0, 0, 2400, 1100}}) {}
+
+    Grid& grid = place<Grid>("grid", {20, 20, 2300, 800}, 10);
+    CommandButton& button = place<CommandButton>("button", {20, 860, 400, 96}, 20, "OK");
+};
+
+class GridTest : public ShopTest {
+protected:
+    static void SetUpTestSuite() { Registry::instance().add_class<w_grid_test>("w_grid_test"); }
+
+    Grid& open(Definition definition) {
+        start();
+        host = open_window<w_grid_test>("w_grid_test");
+        host->grid.set_definition(std::move(definition));
+        host->grid.set_transaction(sqlca());
+        host->grid.on_enter = [this] { host->grid.move_on(); };
+        return host->grid;
+    }
+
+    Grid& open_new_form() {
+        Grid& form = open(card_form());
+        form.insert_row();
+        return form;
+    }
+
+    Grid& open_list_of(int cards) {
+        sql(QString("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                    "INSERT INTO card (kh, je, tcje) SELECT 1000 + i, i, 0.1 FROM n")
+                .arg(cards));
+        Grid& list = open(card_list());
+        list.retrieve();
+        return list;
+    }
+
+    w_grid_test* host = nullptr;
+};
+
+TEST_F(GridTest, AWholeFormIsFilledFromTheKeyboard) {
+    Grid& form = open_new_form();
+    type_text("12345678\n");  // the field takes six
+    press(Qt::Key_Down);      // a discount card, which has no uses to stop at
+    type_text("\n19860320\n500\n");
+    EXPECT_EQ(form.current_column(), "jkr");
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    type_text("\n１２。５\n");
+
+    EXPECT_TRUE(host->button.has_focus());
+    EXPECT_EQ(shown_row(form, 1), "123456|打折卡|1986-03-20|500|小李|12.50");
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    save_to_gallery(*host, "grid_form");
+    type_text("7");  // replaces the value, and is saved without leaving the cell
+    ASSERT_TRUE(form.save());
+    EXPECT_THAT(rows("SELECT kh, kplx, sr, je, cs, jkr, tcje FROM card"),
+                ElementsAre("123456|打折卡|1986-03-20 00:00:00|500|null|小李|7"));
+}
+
+TEST_F(GridTest, ARefusedValueKeepsTheCursorAndStopsTheSave) {
+    Grid& form = open_new_form();
+    type_text("1\n");
+    const struct {
+        const char* column;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"je", "12a", "金额：请输入整数。"},
+        {"je", "12.5", "金额：请输入整数。"},
+        {"je", "2147483648", "金额：数字太大。"},
+        {"tcje", "1.234", "提成：请输入金额，最多两位小数。"},
+        {"tcje", "99999999999999999999", "提成：数字太大。"},
+        {"sr", "20240230", "生日：请输入有效的日期，例如 2024-03-05。"},
+        {"sr", "2024", "生日：请输入有效的日期，例如 2024-03-05。"},
+        {"jkr", "王", "发卡人：请从列表中选择。"},
+    };
+    for (const auto& [column, typed, message] : cases) {
+        SCOPED_TRACE(typed);
+        ASSERT_TRUE(form.set_column(column));
+        expect_box("提示", message);
+        type_text(QString(typed) + '\n');
+        EXPECT_EQ(form.current_column(), column);
+        expect_box("提示", message);
+        EXPECT_FALSE(form.save());
+        press(Qt::Key_Escape);
+    }
+    EXPECT_THAT(rows("SELECT count(*) FROM card"), ElementsAre("0"));
+}
+
+TEST_F(GridTest, DatesAndListsCanBeEmptiedAndChosenFrom) {
+    Grid& form = open_new_form();
+    form.set_item(1, "sr", QDate(2000, 1, 2));
+    form.set_column("sr");
+    press(Qt::Key_Delete);
+    form.set_column("jkr");
+    EXPECT_TRUE(form.item(1, "sr").is_null());
+
+    press(Qt::Key_Down, Qt::AltModifier);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);  // picks, and does not move on as well
+    EXPECT_EQ(form.item(1, "jkr"), "小李");
+    EXPECT_EQ(form.current_column(), "jkr");
+    type_text("张\n");
+    EXPECT_EQ(form.item(1, "jkr"), "张师傅");
+
+    click_cell(form, 1, "kplx");
+    auto* list = qobject_cast<QListWidget*>(QApplication::activePopupWidget());
+    ASSERT_NE(list, nullptr);
+    click(*list->viewport(), list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(form.item(1, "kplx"), "打折卡");
+}
+
+TEST_F(GridTest, KeysOfAnInputMethodAreNoCommands) {
+    Grid& form = open_new_form();
+    compose("ka");
+    press(Qt::Key_Return);
+    EXPECT_EQ(form.current_column(), "kh");
+    type_text("卡\n");
+    EXPECT_EQ(form.item(1, "kh"), "卡");
+}
+
+TEST_F(GridTest, ScriptsSeeTheTypingAndCanRefuseIt) {
+    Grid& form = open_new_form();
+    QStringList seen;
+    form.on_editchanged = [&](int /*row*/, const QString& /*column*/, const QString& data) {
+        form.accept_text();
+        seen << data;
+    };
+    type_text("abc");
+    EXPECT_THAT(seen, ElementsAre("a", "ab", "abc"));
+
+    form.on_editchanged = nullptr;
+    form.on_itemchanged = [](int /*row*/, const QString& /*column*/, const QString& /*data*/) {
+        return ItemVerdict::refuse;
+    };
+    form.on_itemerror = [](int /*row*/, const QString& /*column*/, const QString& /*data*/) {
+        return ErrorBox::suppress;
+    };
+    type_text("d\n");
+    EXPECT_EQ(form.item(1, "kh"), "abc");
+    EXPECT_EQ(form.current_column(), "kh");
+}
+
+TEST_F(GridTest, ProtectedFieldsAndReadOnlyGridsTakeNoInput) {
+    Grid& form = open_new_form();
+    form.modify("kh.protect=1 kplx.protect=1 sr.protect=1");
+    type_text("5\n");
+    form.modify("DataWindow.ReadOnly=Yes");
+    type_text("6\n");
+    EXPECT_EQ(shown_row(form, 1), "|次卡||5|||");
+}
+
+TEST_F(GridTest, APasswordReachesTheRowOnlyAsAHash) {
+    Grid& grid = open({.columns = {{"pass", type::text(10)}, {"other", type::text(10)}},
+                       .layout = list_layout(
+                           {{.name = "pass", .tab = 10, .edit = edit::password(10)}, {.name = "other", .tab = 20}})});
+    grid.insert_row();
+    type_text("secret\n");
+    const QString stored = grid.item(1, "pass").text();
+    EXPECT_TRUE(is_password_hash(stored) && password_matches(stored, "secret"));
+
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid.findChild<QLineEdit*>()->text(), "");
+    type_text("\n");
+    EXPECT_EQ(grid.item(1, "pass"), stored);
+    EXPECT_EQ(shown_row(grid, 1), "*****|");
+}
+
+TEST_F(GridTest, AListIsWalkedAndScrolledAndLeftByKeyboard) {
+    Grid& list = open_list_of(100);
+    std::vector<int> stepped_to;
+    list.on_rowstepped = [&](int row) { stepped_to.push_back(row); };
+    type_text("\n\n40");  // past the end of row 1 into row 2
+    press(Qt::Key_Down);
+    EXPECT_EQ(shown_row(list, 0), "5088|10.00");
+    save_to_gallery(*host, "grid_list");
+
+    press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_THAT(stepped_to, ElementsAre(3, 100));
+    EXPECT_EQ(list.hit_test(list.object_rect(100, "je").center()).row, 100);
+    EXPECT_TRUE(list.object_rect(1, "je").isEmpty());
+    type_text("\t");
+    EXPECT_TRUE(host->button.has_focus());
+}
+
+TEST_F(GridTest, ClicksNameTheirRowAndObjectAlsoOnTheEditor) {
+    Grid& list = open_list_of(3);
+    QStringList clicks;
+    list.on_clicked = [&](const GridClick& click) { clicks << QString::number(click.row) + click.object; };
+    click_cell(list, 1, "je");
+    click_cell(list, 3, "kh");
+    click_cell(list, 0, "je_t");
+    click_cell(list, 0, "compute_1");
+    EXPECT_THAT(clicks, ElementsAre("1je", "3kh", "0je_t", "0compute_1"));
+
+    // The chosen row stays the current one, so that a delete after a sort takes the row that the operator meant.
+    list.set_sort("je D");
+    list.sort();
+    EXPECT_EQ(list.item(list.current_row(), "kh"), "1003");
+
+    const QRect amounts = list.object_rect(1, "je");
+    list.modify("je.visible=false");
+    EXPECT_EQ(list.hit_test(amounts.center()).object, "tcje");
+    EXPECT_TRUE(list.object_rect(0, "je_t").isEmpty());
+}
+
+TEST_F(GridTest, TheEngineReportsAFailedStatementUnlessAScriptSaysNot) {
+    Grid& form = open_new_form();
+    form.set_item(1, "je", 5);
+    expect_box("数据库错误", testing::HasSubstr("card.kh"));
+    EXPECT_FALSE(form.save());
+    form.on_dberror = [](const SqlResult& /*failure*/) { return ErrorBox::suppress; };
+    EXPECT_FALSE(form.save());
+}
+
+}  // namespace
+}  // namespace perivane::test
