@@ -1,7 +1,12 @@
 // Charging cards and walk-in customers.
 
+#include "charging/definitions.h"
 #include "runtime/core/registry.h"
 
 using namespace perivane;
 
-void perivane_register(Registry& /*registry*/) {}
+void perivane_register(Registry& registry) {
+    registry.add_definition("d_belkor_vipsf", charging::d_belkor_vipsf);
+    registry.add_definition("d_belkor_ptsf", charging::d_belkor_ptsf);
+    registry.add_definition("d_belkor_belkor_lb", charging::d_belkor_belkor_lb);
+}
