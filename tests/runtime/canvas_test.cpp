@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "runtime/drawing/fonts.h"
@@ -119,6 +120,21 @@ TEST(Canvas, PicturesAreStretchedGreyedAndDrawnAtTheDisplaysDensity) {
     QImage dense = painted({16, 16}, 2, save(16));
     dense.setDevicePixelRatio(1);
     EXPECT_EQ(dense, painted({32, 32}, 1, save(32)));
+}
+
+TEST(Canvas, ABitmapFileLosesItsBackgroundOnlyAsAnIcon) {
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("DOT.BMP");
+    QImage bitmap(3, 1, QImage::Format_RGB32);
+    bitmap.fill(filling);
+    bitmap.setPixelColor(1, 0, ink);
+    ASSERT_TRUE(bitmap.save(file));
+
+    const auto shown = [&](PictureUse use) {
+        return letters(painted({3, 1}, 1, [&](Canvas& on) { on.picture(load_picture(file, use), {0, 0, 3, 1}); }));
+    };
+    EXPECT_EQ(shown(PictureUse::whole), "o#o");
+    EXPECT_EQ(shown(PictureUse::icon), ".#.");
 }
 
 TEST(Canvas, AnAmpersandUnderlinesAndTextStaysInItsRectangle) {

@@ -7,6 +7,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <memory>
 
 #include "runtime/core/installation.h"
@@ -47,6 +48,7 @@ private:
 struct LoadedPicture {
     QIcon icon;
     QSize size;
+    QIcon cut_out;  // of a bitmap file
 };
 
 LoadedPicture read_drawing(const QString& path) {
@@ -56,14 +58,24 @@ LoadedPicture read_drawing(const QString& path) {
     return {QIcon(new DrawingEngine(drawing)), drawing->defaultSize()};
 }
 
+QPixmap without_background(const QImage& bitmap) {
+    QImage image = bitmap.convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = image.pixel(0, 0);
+    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+    std::replace(pixels, pixels + qsizetype{image.width()} * image.height(), background, qRgba(0, 0, 0, 0));
+    return QPixmap::fromImage(image);
+}
+
 LoadedPicture read_picture(const QString& name) {
     if (name.endsWith('!')) return read_drawing(data_path("stock/" + name.chopped(1) + ".svg"));
 
     const QString path = find_file(name);
     if (path.isEmpty()) return {};
     if (LoadedPicture drawn = read_drawing(path + ".svg"); !drawn.icon.isNull()) return drawn;
-    const QPixmap bitmap = QPixmap::fromImage(QImage(path));
-    return bitmap.isNull() ? LoadedPicture() : LoadedPicture{QIcon(bitmap), bitmap.size()};
+    const QImage image(path);
+    if (image.isNull()) return {};
+    const bool has_background = name.endsWith(".bmp", Qt::CaseInsensitive);
+    return {QPixmap::fromImage(image), image.size(), has_background ? without_background(image) : QIcon()};
 }
 
 /// By shop folder and name.
@@ -79,8 +91,9 @@ LoadedPicture picture(const QString& name) {
 
 }  // namespace
 
-QIcon load_picture(const QString& name) {
-    return picture(name).icon;
+QIcon load_picture(const QString& name, PictureUse use) {
+    const LoadedPicture found = picture(name);
+    return use == PictureUse::icon && !found.cut_out.isNull() ? found.cut_out : found.icon;
 }
 
 QSize picture_size(const QString& name) {

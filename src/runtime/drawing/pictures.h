@@ -5,10 +5,15 @@
 
 namespace perivane {
 
+enum class PictureUse {
+    whole,
+    icon,  ///< on a button or in a menu: the colour of a bitmap file's top-left pixel is transparent
+};
+
 /// The picture called `name`: a stock picture ("Save!") or a file (".\sysbmp\up.bmp"). Null when it is missing or
 /// damaged. The program's own pictures come from their drawings, so they are sharp at any size and display scale.
 /// Each is read once.
-QIcon load_picture(const QString& name);
+QIcon load_picture(const QString& name, PictureUse use = PictureUse::whole);
 
 /// The size in pixels at which the picture was drawn; empty when there is no such picture.
 QSize picture_size(const QString& name);

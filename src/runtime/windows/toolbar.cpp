@@ -74,7 +74,7 @@ void Toolbar::arrange() {
             look_.texts ? std::max(least_width_with_text, fontMetrics().horizontalAdvance(face.text) + 14) : height;
 
         QToolButton& button = button_of(*item);
-        button.setIcon(load_picture(face.picture));
+        button.setIcon(load_picture(face.picture, PictureUse::icon));
         button.setIconSize({look_.picture_size, look_.picture_size});
         button.setText(face.text);
         button.setStatusTip(item->microhelp());
