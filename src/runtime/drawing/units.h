@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/core/bounds.h"
@@ -30,6 +31,14 @@ inline QRect to_pixels(const Bounds& bounds) {
 
 inline Bounds to_units(const QRect& rect) {
     return {units_across(rect.x()), units_down(rect.y()), units_across(rect.width()), units_down(rect.height())};
+}
+
+/// `rect` moved into `area`; when it is too large, its top left corner is.
+inline QRect moved_into(QRect rect, const QRect& area) {
+    rect.moveRight(std::min(rect.right(), area.right()));
+    rect.moveBottom(std::min(rect.bottom(), area.bottom()));
+    rect.moveTo(std::max(rect.left(), area.left()), std::max(rect.top(), area.top()));
+    return rect;
 }
 
 }  // namespace perivane

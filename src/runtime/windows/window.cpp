@@ -33,14 +33,6 @@ void collect_tab_stops(std::vector<Control*> controls, const QWidget& window, st
     }
 }
 
-/// `rect` moved into `area`; when it is too large, its top left corner is.
-QRect moved_into(QRect rect, const QRect& area) {
-    rect.moveRight(std::min(rect.right(), area.right()));
-    rect.moveBottom(std::min(rect.bottom(), area.bottom()));
-    rect.moveTo(std::max(rect.left(), area.left()), std::max(rect.top(), area.top()));
-    return rect;
-}
-
 }  // namespace
 
 Window::Window(const WindowDesign& design) : Container(static_cast<QWidget&>(*this)), design_(design) {
