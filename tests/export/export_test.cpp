@@ -1,0 +1,179 @@
+// The export, read back by an independent reader.
+
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QDir>
+#include <csignal>
+
+#include "contracts/shared_controls.h"
+#include "harness/gallery.h"
+#include "harness/sample_shop.h"
+#include "harness/shop_test.h"
+#include "harness/spreadsheets.h"
+#include "runtime/data/layouts.h"
+
+namespace perivane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class w_export_test final : public Window {
+public:
+    w_export_test() : Window({.title = "export", .bounds = {0, 0, 2400, 1100}}) {}
+
+    Grid& dw_1 = place<Grid>("dw_1", {20, 20, 2300, 800}, 10);
+    Exporter& uo_1 = place_registered<Exporter>("uo_savetoexcel", "uo_1", {}, 0);
+};
+
+/// Lets no file grow beyond `bytes` for as long as it lives, as a full disk would.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &former_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, former_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &former_); }
+
+private:
+    rlimit former_{};
+};
+
+class Export : public ShopTest {
+protected:
+    static void SetUpTestSuite() { Registry::instance().add_class<w_export_test>("w_export_test"); }
+
+    Export() {
+        start();
+        host = open_window<w_export_test>("w_export_test");
+        host->dw_1.set_transaction(sqlca());
+    }
+
+    /// A list of one column under the heading 备注.
+    void show_texts(const QStringList& texts) {
+        host->dw_1.set_definition(
+            {.columns = {{"bz", type::text(200)}}, .layout = list_layout({{.name = "bz", .heading = "备注"}})});
+        for (const QString& text : texts) host->dw_1.set_item(host->dw_1.insert_row(), "bz", text);
+    }
+
+    void export_to(const QString& filename) {
+        host->uo_1.uf_savatoexcel(host->dw_1, filename);
+        verify();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+
+    QStringList exported() {
+        expect_box("提示", "输出成功!");
+        export_to("list.xlsx");
+        return spreadsheet_rows("list.xlsx");
+    }
+
+    w_export_test* host = nullptr;
+};
+
+TEST_F(Export, WritesWhatTheGridShowsFromLeftToRight) {
+    sql(sample_shop);
+    const Formula birthday{type::date_time, [](const DataStore& store, int row) { return store.item(row, "sr"); }};
+    Grid& grid = host->dw_1;
+    grid.set_definition({
+        .select = "SELECT kh, kplx, sr, cs, tcje, jkr FROM card",
+        .columns = {{"kh", type::text(50)},
+                    {"kplx", type::text(10)},
+                    {"sr", type::date_time},
+                    {"cs", type::integer},
+                    {"tcje", type::decimal},
+                    {"jkr", type::text(20)}},
+        .sort = "kh D",
+        .layout = list_layout({{.name = "xh", .heading = "序号", .formula = row_number()},
+                               {.name = "kplx", .heading = "卡\r\n类 型", .edit = edit::code_table({{"计次", "次卡"}})},
+                               {.name = "sr", .heading = "\"生　日\""},
+                               {.name = "rq", .heading = "日期", .formula = birthday},
+                               {.name = "cs", .heading = "次数"},
+                               {.name = "jkr", .heading = "发卡人"},
+                               {.name = "tcje", .heading = "提成"},
+                               {.name = "kh", .heading = "卡号"}},
+                              {"合计", "xh", {"tcje"}}),
+    });
+    ASSERT_EQ(grid.modify("kh.x=1 jkr.visible=0"), "");
+    EXPECT_THAT(exported(), ElementsAre("序号|卡号|卡类型|生　日|日期|次数|提成"));
+
+    grid.retrieve();
+    grid.set_filter([](const Row& row) { return row["kh"] != "1001"; });
+    EXPECT_THAT(exported(),
+                ElementsAre("序号|卡号|卡类型|生　日|日期|次数|提成", "1|1003|打折卡|1994-04-02|1994年04月02日||100.00",
+                            "2|1002|计次|1972-09-14|1972年09月14日|9|15.00"));
+}
+
+TEST_F(Export, EveryCellStaysTheTextThatItWas) {
+    const QStringList texts{"007", "330106197209140031", "=1+1", " 1.50 ", "<a> & \"b\"", "𠮷田"};
+    show_texts(texts);
+    EXPECT_EQ(exported(), QStringList{"备注"} + texts);
+}
+
+TEST_F(Export, CutsLongValuesBetweenCharactersAndSaysSo) {
+    const QString sixty_bytes = QString("发").repeated(30);
+    show_texts({sixty_bytes, sixty_bytes + "a", "a" + sixty_bytes});
+    host->dw_1.modify("bz_t.text='" + sixty_bytes + "型'");
+    expect_box("提示", ("“" + sixty_bytes + "a”超过了 60 个字符，系统将截短该项!").toStdString());
+    expect_box("提示", StartsWith("“a发"));
+    EXPECT_THAT(exported(), ElementsAre(sixty_bytes + "型", sixty_bytes, sixty_bytes, "a" + sixty_bytes.chopped(1)));
+}
+
+TEST_F(Export, LeavesOutTheColumnsAfterTheFiftyFifth) {
+    std::vector<Field> fields;
+    for (int number = 1; number <= 56; ++number) {
+        const QString name = 'c' + QString::number(number);
+        fields.push_back({.name = name, .heading = name + QString(number, '.'), .formula = row_number()});
+    }
+    host->dw_1.set_definition({.layout = list_layout(fields)});
+    const QStringList titles = exported().value(0).split('|');
+    EXPECT_EQ(titles.size(), 55);
+    EXPECT_TRUE(titles.last().startsWith("c55"));
+}
+
+TEST_F(Export, TheDialogAddsTheSuffixAndAsksBeforeOverwriting) {
+    const auto choose_march = [](QWidget& /*dialog*/) { choose_file("2024.3"); };
+    show_texts({"first"});
+    expect_dialog([&](QWidget& dialog) {
+        save_to_gallery(dialog, "save_dialog");
+        choose_march(dialog);
+    });
+    expect_box("提示", "输出成功!");
+    export_to("");
+
+    show_texts({"second"});
+    expect_dialog(choose_march);
+    expect_box("提示", "“2024.3.xlsx”已经存在，是否替换?", QMessageBox::No);
+    expect_dialog([](QWidget& /*dialog*/) { press(Qt::Key_Escape); });
+    export_to("");
+    EXPECT_THAT(spreadsheet_rows("2024.3.xlsx"), ElementsAre("备注", "first"));
+
+    expect_dialog(choose_march);
+    expect_box("提示", "“2024.3.xlsx”已经存在，是否替换?", QMessageBox::Yes);
+    expect_box("提示", "输出成功!");
+    export_to("");
+    EXPECT_THAT(spreadsheet_rows("2024.3.xlsx"), ElementsAre("备注", "second"));
+}
+
+TEST_F(Export, AFailureIsReportedAndLeavesTheFormerFileWhole) {
+    show_texts({"first"});
+    exported();
+    expect_box("提示", "无法写入“nowhere/list.xlsx”\r\n文件夹不存在，或者没有写入的权限。");
+    export_to("nowhere/list.xlsx");
+
+    // With the second limit the packed file would fit, but not the rows that it is packed from.
+    for (const auto& [row_count, limit] : {std::pair{1, 1'000}, {5'000, 100'000}}) {
+        show_texts(QStringList(row_count, "second"));
+        const FullDisk full(limit);
+        expect_box("提示", StartsWith("无法写入“list.xlsx”"));
+        export_to("list.xlsx");
+    }
+    EXPECT_THAT(spreadsheet_rows("list.xlsx"), ElementsAre("备注", "first"));
+    EXPECT_THAT(QDir().entryList({"list*"}), ElementsAre("list.xlsx"));
+}
+
+}  // namespace
+}  // namespace perivane::test
