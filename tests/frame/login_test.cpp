@@ -1,0 +1,114 @@
+// The login window and the password change.
+
+#include "contracts/shop_folder.h"
+#include "harness/shop_test.h"
+
+namespace perivane::test {
+namespace {
+
+using testing::ElementsAre;
+
+class LoginTest : public ShopTest {
+protected:
+    LoginTest() {
+        sql("INSERT INTO XT_ZYMD (ZYBH, ZYXM, CZQX, PASS) VALUES "
+            "('ab', '周婷', 9, 'Clear 1'), ('none', '', 1, NULL), ('open', '', 1, '')");
+    }
+
+    void expect_refusal(const QString& account, const QString& password) {
+        SCOPED_TRACE((account + '/' + password).toStdString());
+        expect_box("登录失败!", "用户登录口令错误!");
+        log_in(account, password);
+        verify();
+    }
+
+    void in_password_dialog(std::function<void(QWidget&)> work) {
+        start();
+        expect_dialog(std::move(work));
+        click(control<QWidget>(window("w_zc"), "cb_3"));
+    }
+
+    static QString focused() { return Desktop::instance().in_use()->focusWidget()->objectName(); }
+};
+
+TEST_F(LoginTest, TheBuiltInAccountIsMadeOnceAndHoldsAHash) {
+    start();
+    stop();
+    log_in();
+    EXPECT_THAT(rows("SELECT ZYXM, CZQX, substr(PASS, 1, 10) FROM XT_ZYMD WHERE ZYBH = 'sys'"),
+                ElementsAre("系统管理员|null|$argon2id$"));
+    EXPECT_EQ(globals().g_qxbh, "sys");
+    EXPECT_EQ(find_window("w_zc"), nullptr);
+    EXPECT_FALSE(application().exit_code());
+}
+
+TEST_F(LoginTest, WithoutAnInitialPasswordThereIsNoBuiltInAccount) {
+    const QString database_password = shop_folder::database_password.read().value_or("");
+    QFile::remove(shop_folder::settings_file);
+    set_profile_string(shop_folder::settings_file, "database", "password", database_password);
+    expect_refusal("sys", "");
+}
+
+TEST_F(LoginTest, EveryWrongTryGetsTheSameBoxAndChangesNothing) {
+    const std::pair<const char*, const char*> tries[] = {{"sys", "tr0ub4dor"}, {"sys", "Tr0ub4dor "},
+                                                         {"ab", "clear 1"},    {"nobody", ""},
+                                                         {"none", ""},         {"' OR 1 --", ""}};
+    for (const auto& [account, password] : tries) expect_refusal(account, password);
+    EXPECT_EQ(globals().g_username + globals().g_zybh, "登陆人");
+    EXPECT_EQ(focused(), "sle_2");
+
+    log_in("open", "");
+    EXPECT_EQ(globals().g_zybh, "open");
+}
+
+TEST_F(LoginTest, APasswordInTheClearIsHashedAtItsFirstLogin) {
+    for (int login = 0; login < 2; ++login) {
+        log_in("AB", "Clear 1");
+        EXPECT_EQ(globals().g_zybh + globals().g_username + globals().g_qxbh, "ab周婷9999999999");
+        EXPECT_THAT(rows("SELECT substr(PASS, 1, 10) FROM XT_ZYMD WHERE ZYBH = 'ab'"), ElementsAre("$argon2id$"));
+        stop();
+    }
+}
+
+TEST_F(LoginTest, ArrowsGoRoundAndComingBackEmptiesThePassword) {
+    start();
+    type_text("sys\nsecret");
+    QStringList visited;
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}) {
+        press(key);
+        visited << focused();
+    }
+    EXPECT_THAT(visited, ElementsAre("cb_1", "sle_1", "cb_1", "sle_2"));
+    EXPECT_EQ(control<QLineEdit>(window("w_zc"), "sle_2").text(), "");
+
+    press(Qt::Key_Down);
+    expect_box("登录失败!", "用户登录口令错误!");  // once, though both the window and the button know Enter
+    press(Qt::Key_Return);
+}
+
+TEST_F(LoginTest, APasswordChangesOnlyWhenEverythingIsRight) {
+    in_password_dialog([this](QWidget& dialog) {
+        expect_box("更改口令失败!", "用户口令错误!");
+        type_text("none\nwrong\n12345678901\n1\n");
+        expect_box("更改口令失败!", "两次数入的口令不一致");
+        type_text("\n\n\n");  // an account without a password has the empty one here
+
+        control<QLineEdit>(dialog, "sle_4").selectAll();
+        break_commits();
+        expect_box("更改口令失败!", testing::HasSubstr("FOREIGN KEY"));
+        type_text("1234567890\n");
+        heal();
+        EXPECT_THAT(rows("SELECT PASS FROM XT_ZYMD WHERE ZYBH = 'none'"), ElementsAre("null"));
+        type_text("\n");
+    });
+    log_in("none", "1234567890");
+    EXPECT_EQ(globals().g_zybh, "none");
+}
+
+TEST_F(LoginTest, EscapeLeavesThePasswordDialogOnly) {
+    in_password_dialog([](QWidget& /*dialog*/) { press(Qt::Key_Escape); });
+    EXPECT_NE(find_window("w_zc"), nullptr);
+}
+
+}  // namespace
+}  // namespace perivane::test
