@@ -136,7 +136,8 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
             return false;
         case QEvent::KeyPress: return filter_key(widget, *static_cast<QKeyEvent*>(event));
         case QEvent::WindowActivate:
-            if (!widget.isWindow()) return false;
+            // The desktop may be late with this, and a dialog have opened meanwhile.
+            if (!widget.isWindow() || QApplication::activeModalWidget()) return false;
             [[fallthrough]];
         case QEvent::MouseButtonPress:
             if (Window* window = Window::holding(&widget); window && window->kind() != WindowKind::frame) use(*window);
