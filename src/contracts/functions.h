@@ -9,8 +9,14 @@
 // The global functions, by the library that registers them.
 namespace perivane {
 
+class DropDownListBox;
 class Grid;
 class Window;
+
+// norbeth
+
+/// Registers the data source "calvessa" for the current user. When it cannot, it says so in a box and is false.
+inline constexpr GlobalFunction<bool()> f_norbeth_access{"f_norbeth_access"};
 
 // functions
 
@@ -30,6 +36,14 @@ inline constexpr GlobalFunction<DateTime()> f_gettoday{"f_gettoday"};
 /// Scales a window's controls from `oldwidth` and `oldheight` to the new size, and stores that size there.
 /// False, with nothing done, while either of the two is 0.
 inline constexpr GlobalFunction<bool(Window& childwin, int newwidth, int newheight)> f_xt_resize{"f_xt_resize"};
+/// Saves the grid, and tells the operator only of a failure.
+inline constexpr GlobalFunction<void(Grid& p_datawindow)> f_update_dw{"f_update_dw"};
+/// Asks whether to save the grid's changes. 0 when the caller may go on; 1 after Cancel or a save that did not succeed.
+inline constexpr GlobalFunction<int(Grid& p_dw)> f_savemodify_data{"f_savemodify_data"};
+/// Whether this is the date of a field that was left empty. No date at all is not.
+inline constexpr GlobalFunction<bool(std::optional<QDate> p_date)> f_dateisnull{"f_dateisnull"};
+/// Finds nothing: always 0.
+inline constexpr GlobalFunction<int(DropDownListBox& p_dropdownlist, const QString& p_string)> f_finditem{"f_finditem"};
 
 // main
 
