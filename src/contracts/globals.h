@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "contracts/toolbar_tuner.h"
 #include "runtime/core/application.h"
 #include "runtime/database/transaction.h"
 #include "runtime/grid/grid.h"
@@ -36,7 +37,7 @@ struct Globals {
     QDate g_today;                    ///< as `f_gettoday` last read it
     std::optional<int> g_i_srjg = 0;  ///< how many days ahead birthday reminders look
 
-    std::unique_ptr<Object> guo_toolbarutil;  ///< tunes the frame's toolbar
+    std::unique_ptr<ToolbarTuner> guo_toolbarutil;  ///< tunes the frame's toolbar
 };
 
 /// The application object, as the other libraries see it.

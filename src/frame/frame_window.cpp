@@ -5,15 +5,26 @@
 #include "contracts/functions.h"
 #include "contracts/globals.h"
 #include "runtime/core/text.h"
+#include "runtime/drawing/units.h"
 #include "runtime/windows/message_box.h"
 #include "sheets/birthdays.h"
 
 namespace perivane::frame {
 namespace {
 
+constexpr int grabber_width = 50;  // the status bar's size grip
+constexpr int border_width = 8;
+constexpr int progress_width = 500;
+constexpr Bounds operator_field{0, border_width, 626, 72};
+
 /// A count that cannot be read is 0.
 std::int64_t count_rows(const QString& table, const Conditions& conditions = {}) {
     return sqlca().select_row("SELECT count(*) FROM " + table + conditions.where(), conditions.values())[0].integer();
+}
+
+bool has_near_birthdays() {
+    const std::optional<int> days = globals().g_i_srjg;
+    return days && count_rows("card", near_birthdays(*days)) > 0;
 }
 
 }  // namespace
@@ -25,7 +36,8 @@ void w_main::on_open() {
     const Globals& shared = globals();
     set_title(shared.gs_xtmc + " ---- " + shared.gs_xjmc + " · " + shared.g_szds);
     f_getcs();
-    toolbar().set_look({.texts = true, .separators = true});
+    dress_status_bar();
+    tune_toolbar();
 
     apply_rights();
     if (shared.g_zybh == codes::built_in_account) {
@@ -35,6 +47,59 @@ void w_main::on_open() {
 
     appear();
     open_start_sheets();
+}
+
+void w_main::on_resize(int newwidth, int /*newheight*/) {
+    place_status_controls(newwidth);
+}
+
+void w_main::on_close() {
+    if (iuoprogressbar) remove(*iuoprogressbar);
+    if (iuo_czy) remove(*iuo_czy);
+}
+
+void w_main::dress_status_bar() {
+    QWidget* bar = create_object<StatusBarFinder>("nvo_pbwindow")->of_getstatusbar(this);
+    if (!bar) return;
+
+    const Bounds progress{0, border_width, progress_width, units_down(bar->height()) - border_width};
+    iuoprogressbar = &place_registered<ProgressBar>("uo_comctl_progressbar", "iuoprogressbar", progress, 0);
+    iuo_czy = &place_registered<SingleLineEdit>("uo_edit", "iuo_czy", operator_field, 0);
+    iuoprogressbar->setParent(bar);
+    iuo_czy->setParent(bar);
+
+    on("user_setczy", [this] { name_operator(); });
+    on("ue_stepit", [this] { iuoprogressbar->of_stepit(); });
+    on("user_resetp", [this] { iuoprogressbar->of_setpos(0); });
+}
+
+void w_main::name_operator() {
+    iuo_czy->setText("当前操作员:" + globals().g_username);
+
+    // A long name widens the field.
+    Bounds field = operator_field;
+    field.width = std::max(field.width, units_across(iuo_czy->fontMetrics().horizontalAdvance(iuo_czy->text() + "  ")));
+    iuo_czy->set_bounds(field);
+    place_status_controls(units_across(width()));
+}
+
+void w_main::place_status_controls(int frame_width) {
+    int x = frame_width - grabber_width - border_width;
+    for (Control* control : std::initializer_list<Control*>{iuo_czy.get(), iuoprogressbar.get()}) {
+        if (!control) continue;
+        Bounds place = control->bounds();
+        place.x = x -= place.width;
+        control->set_bounds(place);
+    }
+}
+
+void w_main::tune_toolbar() {
+    constexpr int picture_size = 16;
+    constexpr int font_size = -12;
+    std::unique_ptr<ToolbarTuner>& tuner = globals().guo_toolbarutil;
+    if (!f_create_toolbarutil(tuner) || !tuner->of_inittoolbar(this, picture_size)) return;
+    tuner->of_settoolbarfont("宋体", font_size, "123456");
+    tuner->of_toolbarshowtext(true);
 }
 
 void w_main::apply_rights() {
@@ -77,7 +142,7 @@ void w_main::open_start_sheets() {
     if (reaches("m_dravenn_gzyy") && count_rows("dravenngzyy") == 0) {
         notify_and_open("没有添加员工信息，请首先添加", "m_dravenn_gzyy");
     }
-    if (reaches("m_stravel_srkh") && count_rows("card", near_birthdays(globals().g_i_srjg.value_or(0))) > 0) {
+    if (reaches("m_stravel_srkh") && has_near_birthdays()) {
         notify_and_open("近期有过生日的客户", "m_stravel_srkh");
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "contracts/status_bar.h"
 #include "runtime/data/data_store.h"
 #include "runtime/windows/frame.h"
+#include "runtime/windows/plain_controls.h"
 
 namespace perivane::frame {
 
@@ -13,6 +15,13 @@ public:
 
 private:
     void on_open() override;
+    void on_resize(int newwidth, int newheight) override;
+    void on_close() override;
+
+    void dress_status_bar();
+    void name_operator();
+    void place_status_controls(int frame_width);
+    void tune_toolbar();
 
     void apply_rights();
     void set_user_menu(MenuItem& amenu);
@@ -20,7 +29,9 @@ private:
     bool reaches(const QString& item_name);
     void open_start_sheets();
 
-    DataStore ds_menu{"dw_output"};  // the operator's rights
+    DataStore ds_menu{"dw_output"};   // the operator's rights
+    Ref<ProgressBar> iuoprogressbar;  // in the status bar, for whoever triggers `ue_stepit` and `user_resetp`
+    Ref<SingleLineEdit> iuo_czy;      // beside it, the operator's name
 };
 
 }  // namespace perivane::frame

@@ -1,8 +1,13 @@
 // The shared controls, the drawn buttons and the menu engine.
 
 #include "buttons/xp_button.h"
+#include "controls/focus_edits.h"
+#include "controls/picture_progress_bar.h"
 #include "controls/proportional_resize.h"
 #include "controls/sheet_grid.h"
+#include "controls/status_bar.h"
+#include "controls/toolbar_tuner.h"
+#include "controls/toolbox_functions.h"
 #include "runtime/core/registry.h"
 
 using namespace perivane;
@@ -10,7 +15,20 @@ using namespace perivane;
 void perivane_register(Registry& registry) {
     // controls
     registry.add_class<controls::u_datawindow>("u_datawindow");
+    registry.add_class<controls::nvo_pbwindow>("nvo_pbwindow");
+    registry.add_class<controls::uo_comctl_progressbar>("uo_comctl_progressbar");
+    registry.add_class<controls::uo_edit>("uo_edit");
+    registry.add_class<controls::uo_toolbarutil>("uo_toolbarutil");
+    registry.add_class<controls::uo_bz_edit>("uo_bz_edit");
+    registry.add_class<controls::uo_bz_editmask>("uo_bz_editmask");
+    registry.add_class<controls::uo_bz_dropdownpicture>("uo_bz_dropdownpicture");
+    registry.add_class<controls::uo_prgbar>("uo_prgbar");
     registry.add_function(f_xt_resize, controls::f_xt_resize);
+    registry.add_function(f_create_toolbarutil, controls::f_create_toolbarutil);
+    registry.add_function(f_update_dw, controls::f_update_dw);
+    registry.add_function(f_savemodify_data, controls::f_savemodify_data);
+    registry.add_function(f_dateisnull, controls::f_dateisnull);
+    registry.add_function(f_finditem, controls::f_finditem);
 
     // buttons
     registry.add_class<buttons::uo_button_xp>("uo_button_xp");

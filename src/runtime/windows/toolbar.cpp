@@ -13,7 +13,7 @@ namespace {
 
 constexpr int margin = 3;
 constexpr int gap = 11;
-constexpr int least_width_with_text = 48;
+constexpr int room_beside_text = 14;
 
 }  // namespace
 
@@ -70,8 +70,9 @@ void Toolbar::arrange() {
             separator_positions_.push_back(x + gap / 2);
             x += gap;
         }
-        const int width =
-            look_.texts ? std::max(least_width_with_text, fontMetrics().horizontalAdvance(face.text) + 14) : height;
+        const int text_width =
+            std::max(fontMetrics().horizontalAdvance(face.text), fontMetrics().horizontalAdvance(look_.sample_text));
+        const int width = look_.texts ? text_width + room_beside_text : height;
 
         QToolButton& button = button_of(*item);
         button.setIcon(load_picture(face.picture, PictureUse::icon));

@@ -18,6 +18,7 @@ public:
         bool texts = false;       ///< under the pictures
         bool separators = false;  ///< in the gaps
         int picture_size = 16;
+        QString sample_text;  ///< a button with a text is at least as wide as this one
     };
 
     Toolbar(MenuItem& menu, QWidget* parent);
