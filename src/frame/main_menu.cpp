@@ -2,11 +2,14 @@
 
 #include "contracts/card_windows.h"
 #include "contracts/function_menus.h"
+#include "contracts/globals.h"
 #include "contracts/main_menu.h"
 #include "frame/toolbar_commands.h"
 
 namespace perivane::frame {
 namespace {
+
+constexpr auto general_help_page = "如何使用本系统.htm";
 
 void open_sheet_of(const FunctionItem& function) {
     Window* sheet = main_frame()->open_sheet(function.sheet, function.window_list,
@@ -28,15 +31,9 @@ void add_function_menu(MenuItem& bar, const FunctionMenu& functions) {
     }
 }
 
-void add_help_menu(MenuItem& bar) {
-    MenuItem& menu = bar.add("m_about", "帮助");
-    MenuItem& help = menu.add("m_bz", "帮助");
-    help.set_toolbar_item({.picture = R"(.\sysbmp\bz.bmp)", .visible = false});
-    menu.add("m_-1", "-");
-    MenuItem& about = menu.add("m_about1", "联系我们");
-    about.set_toolbar_item({.picture = R"(.\sysbmp\guanyu.bmp)", .visible = false});
-    about.on_clicked = [] { main_frame()->open_sheet("w_about"); };
-    menu.add("m_-", "-");
+QString help_page_in_context() {
+    Grid* grid = globals().g_dw.get();
+    return grid ? grid->parent_window()->tag() + ".htm" : general_help_page;
 }
 
 }  // namespace
@@ -44,7 +41,25 @@ void add_help_menu(MenuItem& bar) {
 m_main::m_main() : MenuItem("m_main") {
     for (const FunctionMenu& functions : function_menus()) add_function_menu(*this, functions);
     add_command_menu(*this);
-    add_help_menu(*this);
+    item("m_com99").on_clicked = [this] { show_help(help_page_in_context()); };
+    add_help_menu();
+}
+
+void m_main::add_help_menu() {
+    MenuItem& menu = add("m_about", "帮助");
+    MenuItem& help = menu.add("m_bz", "帮助");
+    help.set_toolbar_item({.picture = R"(.\sysbmp\bz.bmp)", .visible = false});
+    help.on_clicked = [this] { show_help(general_help_page); };
+    menu.add("m_-1", "-");
+    MenuItem& about = menu.add("m_about1", "联系我们");
+    about.set_toolbar_item({.picture = R"(.\sysbmp\guanyu.bmp)", .visible = false});
+    about.on_clicked = [] { main_frame()->open_sheet("w_about"); };
+    menu.add("m_-", "-");
+}
+
+void m_main::show_help(const QString& page) {
+    if (!help_viewer_) help_viewer_ = std::make_unique<HelpViewer>(general_help_page);
+    help_viewer_->show_page(page);
 }
 
 }  // namespace perivane::frame

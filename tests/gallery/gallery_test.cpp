@@ -48,6 +48,8 @@ protected:
 
         log_in();
         if (name == "w_main") return;
+        if (name == "w_about") return choose_menu("m_about1");
+        if (name == "w_mainbmp") return static_cast<void>(main_frame()->open_sheet(name));
         for (const FunctionMenu& menu : function_menus()) {
             for (const FunctionItem& item : menu.items) {
                 if (name == item.sheet) return choose_menu(item.name);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QSysInfo>
 
 #include "runtime/core/registry.h"
 
@@ -18,6 +19,10 @@ QString installed_path(const QString& relative) {
 
 QString program_version() {
     return PERIVANE_VERSION;
+}
+
+QString operating_system() {
+    return QSysInfo::prettyProductName() + ", " + QSysInfo::currentCpuArchitecture();
 }
 
 QString data_path(const QString& name) {

@@ -6,6 +6,8 @@
 namespace perivane {
 
 QString program_version();
+/// Its name, version and processor, for a person to read.
+QString operating_system();
 
 /// A file among the program's own pictures and help pages, wherever the program has been put.
 QString data_path(const QString& name);
