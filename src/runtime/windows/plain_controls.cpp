@@ -47,6 +47,17 @@ void CommandButton::post_clicked() {
     });
 }
 
+bool CommandButton::event(QEvent* event) {
+    if (event->type() != QEvent::Shortcut) return ControlOf::event(event);
+    const auto& access_key = static_cast<const QShortcutEvent&>(*event);
+    if (access_key.isAmbiguous()) return ControlOf::event(event);
+
+    setShortcutAutoRepeat(access_key.shortcutId(), false);
+    set_focus();  // as under the mouse, so the field that is being typed in takes effect first
+    if (has_focus()) post_clicked();
+    return true;
+}
+
 void CommandButton::keyPressEvent(QKeyEvent* event) {
     if (!is_enter(*event)) return QPushButton::keyPressEvent(event);
     if (!event->isAutoRepeat()) post_clicked();

@@ -34,7 +34,7 @@ public:
     Script<void()> on_modified;
 };
 
-/// A push button. Enter presses it as Space does; holding either down presses it once.
+/// A push button. Enter and its access key press it as Space does; holding any of them down presses it once.
 class CommandButton : public ControlOf<QPushButton, ControlKind::commandbutton> {
 public:
     explicit CommandButton(const QString& text = {});
@@ -46,6 +46,7 @@ protected:
     /// Runs `on_clicked` after the current event, unless by then the window is closed or waits for a box.
     void post_clicked();
 
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 
