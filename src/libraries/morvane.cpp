@@ -32,6 +32,8 @@ void perivane_register(Registry& registry) {
 
     // buttons
     registry.add_class<buttons::uo_button_xp>("uo_button_xp");
+    registry.add_class<buttons::nvo_tooltips>("nvo_tooltips");
+    registry.add_structure<Rect>("rect");
 
     // menus
 }

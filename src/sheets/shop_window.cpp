@@ -30,6 +30,7 @@ PictureButton& ShopWindow::place_button(const QString& name, const QString& text
     auto& button = place_registered<PictureButton>("uo_button_xp", name, bounds, tab_order);
     button.setText(text);
     button.picname = picname;
+    button.havefocusrect = true;  // whoever works by keyboard has to see what Enter will press
     return button;
 }
 

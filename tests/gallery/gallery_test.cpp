@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "contracts/function_menus.h"
+#include "contracts/shared_controls.h"
 #include "harness/sample_shop.h"
 #include "harness/shop_test.h"
 
@@ -20,7 +21,10 @@ void expect_text_fits(QWidget& widget) {
         EXPECT_LE(needed.width(), label->width());
         EXPECT_LE(needed.height(), label->height());
     } else if (const auto* button = qobject_cast<QAbstractButton*>(&widget)) {
-        EXPECT_LE(metrics.size(Qt::TextShowMnemonic, button->text()).width(), button->width());
+        // A drawn button's picture and frame leave its caption less room.
+        const auto* drawn = dynamic_cast<const PictureButton*>(button);
+        const int taken = drawn && !drawn->picname.isEmpty() ? drawn->picsize + 8 : 0;
+        EXPECT_LE(metrics.size(Qt::TextShowMnemonic, button->text()).width(), button->width() - taken);
     }
 }
 
