@@ -40,6 +40,9 @@ void w_main::on_open() {
     tune_toolbar();
 
     apply_rights();
+    inv_supermenu->menustyle = MenuLook::style_officexp2;
+    inv_supermenu->menubkstyle = MenuLook::style_bkamb;
+    inv_supermenu->of_registerwindow(*this);
     if (shared.g_zybh == codes::built_in_account) {
         for (MenuItem* item : menu().item("m_dravenn").all_items()) item->set_visible(true);
     }

@@ -8,6 +8,8 @@
 #include "controls/status_bar.h"
 #include "controls/toolbar_tuner.h"
 #include "controls/toolbox_functions.h"
+#include "menus/menu_bitmaps.h"
+#include "menus/menu_engine.h"
 #include "runtime/core/registry.h"
 
 using namespace perivane;
@@ -36,4 +38,6 @@ void perivane_register(Registry& registry) {
     registry.add_structure<Rect>("rect");
 
     // menus
+    registry.add_class<menus::nvo_supermenu_class>("nvo_supermenu_class");
+    registry.add_class<menus::uo_setmenubmp>("uo_setmenubmp");
 }

@@ -3,21 +3,21 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QStyleOption>
 #include <QTranslator>
 
 #include "runtime/drawing/colours.h"
 #include "runtime/drawing/fonts.h"
 #include "runtime/drawing/pictures.h"
+#include "runtime/windows/owner_drawn_menu.h"
 
 namespace perivane {
 namespace {
 
 /// Fusion, with the habits of a Chinese office desktop.
-class ShopStyle final : public QProxyStyle {
+class ShopStyle final : public OwnerDrawStyle {
 public:
-    ShopStyle() : QProxyStyle("Fusion") {}
+    ShopStyle() : OwnerDrawStyle("Fusion") {}
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override {

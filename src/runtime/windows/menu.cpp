@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "runtime/core/text.h"
+#include "runtime/windows/owner_drawn_menu.h"
 
 namespace perivane {
 
@@ -18,7 +19,7 @@ MenuItem::~MenuItem() = default;
 
 MenuItem& MenuItem::add(const QString& name, const QString& text) {
     if (!drop_down_) {
-        drop_down_ = std::make_unique<QMenu>();
+        drop_down_ = std::make_unique<DropDown>();
         drop_down_->setSeparatorsCollapsible(true);
         action_.setMenu(drop_down_.get());
     }
