@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "harness/failure_texts.h"
+#include "harness/painting.h"
 #include "menus/gradient.h"
 #include "menus/item_text.h"
 #include "menus/menu_engine.h"
-#include "runtime/drawing/fonts.h"
 #include "runtime/drawing/pictures.h"
 
 namespace perivane::menus {
 namespace {
 
-constexpr QColor untouched{1, 2, 3};
+using test::untouched;
+
 constexpr QColor black{0, 0, 0};
 constexpr QColor white{255, 255, 255};
 constexpr QColor red{255, 0, 0};
@@ -28,14 +28,8 @@ void expect_pixels(const QImage& image, const std::vector<Pixel>& pixels) {
     }
 }
 
-QImage painted(const std::function<void(Canvas&)>& paint) {
-    QImage image(160, 70, QImage::Format_RGB32);
-    image.fill(untouched);
-    QPainter painter(&image);
-    painter.setFont(make_font());
-    Canvas canvas(painter);
-    paint(canvas);
-    return image;
+QImage painted(const test::Painting& paint) {
+    return test::painted({160, 70}, 1, paint);
 }
 
 /// One registered item, painted away from the image's corner so that an absolute coordinate shows.
@@ -50,7 +44,7 @@ protected:
     }
 
     /// The plain background, and then `more`.
-    static QImage paint_bare_then(const std::function<void(Canvas&)>& more) {
+    static QImage paint_bare_then(const test::Painting& more) {
         return painted([&](Canvas& canvas) {
             canvas.fill(place, system_colours::menu);
             more(canvas);

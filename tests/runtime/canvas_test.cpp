@@ -4,34 +4,21 @@
 
 #include <QHash>
 #include <QTemporaryDir>
-#include <functional>
 
-#include "runtime/drawing/fonts.h"
+#include "harness/painting.h"
 #include "runtime/drawing/pictures.h"
 
 namespace perivane {
 namespace {
 
-using Painting = std::function<void(Canvas&)>;
+using namespace test;
 
-constexpr QColor paper{0, 200, 0};
 constexpr QColor ink = colours::text;
 constexpr QColor filling{200, 0, 0};
 
-QImage painted(QSize size, int scale, const Painting& paint) {
-    QImage image(size * scale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    image.fill(paper);
-    QPainter painter(&image);
-    painter.setFont(make_font());
-    Canvas canvas(painter);
-    paint(canvas);
-    return image;
-}
-
 /// One letter a pixel, and a blank after each row.
 std::string letters(const QImage& image) {
-    const QHash<QRgb, char> legend{{paper.rgb(), '.'},
+    const QHash<QRgb, char> legend{{untouched.rgb(), '.'},
                                    {ink.rgb(), '#'},
                                    {filling.rgb(), 'o'},
                                    {system_colours::button_highlight.rgb(), 'L'},
@@ -135,6 +122,9 @@ TEST(Canvas, ABitmapFileLosesItsBackgroundOnlyAsAnIcon) {
     };
     EXPECT_EQ(shown(PictureUse::whole), "o#o");
     EXPECT_EQ(shown(PictureUse::icon), ".#.");
+
+    ASSERT_TRUE(bitmap.save(folder.filePath("dot.png")));
+    EXPECT_TRUE(load_picture(folder.filePath("dot.png"), PictureUse::icon).isNull());
 }
 
 TEST(Canvas, AnAmpersandUnderlinesAndTextStaysInItsRectangle) {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "runtime/core/installation.h"
@@ -92,8 +93,12 @@ LoadedPicture picture(const QString& name) {
 }  // namespace
 
 QIcon load_picture(const QString& name, PictureUse use) {
+    if (use == PictureUse::whole) return picture(name).icon;
+
+    const auto names_kind = [&](const char* mark) { return name.contains(mark, Qt::CaseInsensitive); };
+    if (std::ranges::none_of(std::array{".ico", ".bmp", "!"}, names_kind)) return {};
     const LoadedPicture found = picture(name);
-    return use == PictureUse::icon && !found.cut_out.isNull() ? found.cut_out : found.icon;
+    return found.cut_out.isNull() ? found.icon : found.cut_out;
 }
 
 QSize picture_size(const QString& name) {

@@ -7,7 +7,9 @@ namespace perivane {
 
 enum class PictureUse {
     whole,
-    icon,  ///< on a button or in a menu: the colour of a bitmap file's top-left pixel is transparent
+    /// On a button or in a menu. Only a stock picture, an icon file or a bitmap file will do, and the colour of a
+    /// bitmap's top-left pixel is transparent.
+    icon,
 };
 
 /// The picture called `name`: a stock picture ("Save!") or a file (".\sysbmp\up.bmp"). Null when it is missing or
