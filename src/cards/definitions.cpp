@@ -82,6 +82,8 @@ Definition d_card_fk() {
     const Field commission{.name = "tcje", .heading = "提成金额", .width = middle_width, .tab = 110};
 
     Definition form = card_rows(main_columns + QStringList{"jkr", "tcje", "sfytc"});
+    // On the form these are the opening deposit, on the card its balance. `issue_card` turns the one into the other.
+    form.unwritten = QStringList{"je", "cs"};
     form.layout = card_form(holder_lines(),
                             {{money_field(70), uses_field(80), masked_date_field("jkrq", "发卡日期", right_width, 90)},
                              {issuer, commission, settlement_field(right_width, 120)}});

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "runtime/windows/desktop.h"
+
 namespace perivane {
 
 /// `w_card_op`, the card lookup sheet.
@@ -16,10 +18,15 @@ protected:
     ~CardLookup() = default;
 };
 
+/// Does nothing when the lookup sheet has been closed meanwhile.
+inline void refresh_card_lookup() {
+    if (auto* lookup = find_window<CardLookup>("w_card_op")) lookup->wf_refresh();
+}
+
 /// `w_card_cz` and `w_belkor_vipsf`, the windows that the lookup sheet opens for one card.
 class CardReceiver {
 public:
-    /// Starts a fresh entry for the card with the number `optype`.
+    /// Starts a fresh entry for the card with the number `optype`. Without such a card the form is left empty.
     virtual void wf_findcard(const QString& optype) = 0;
 
 protected:

@@ -1,11 +1,20 @@
 // VIP cards: issue, lookup, top-up, maintenance and birthdays.
 
+#include "cards/birthday_sheet.h"
 #include "cards/definitions.h"
+#include "cards/issue_sheet.h"
+#include "cards/lookup_sheet.h"
+#include "cards/top_up_window.h"
 #include "runtime/core/registry.h"
 
 using namespace perivane;
 
 void perivane_register(Registry& registry) {
+    registry.add_class<cards::w_card_fk>("w_card_fk");
+    registry.add_class<cards::w_card_op>("w_card_op");
+    registry.add_class<cards::w_card_cz>("w_card_cz");
+    registry.add_class<cards::w_card_srts>("w_card_srts");
+
     registry.add_definition("d_card_fk", cards::d_card_fk);
     registry.add_definition("d_card_fk_find", cards::d_card_fk_find);
     registry.add_definition("d_card_fk_cz", cards::d_card_fk_cz);

@@ -8,6 +8,11 @@ void warn_of_failed_save() {
     message_box("警告", "存储失败! ,请检查输入的关键数据是否正确");
 }
 
+bool tell_outcome(const SqlResult& result, const QString& success, const QString& failure) {
+    message_box("提示", result ? success : failure + "\r\n" + result.error());
+    return static_cast<bool>(result);
+}
+
 bool save_or_warn(Grid& grid) {
     if (!grid.accept_text()) return false;
     if (grid.save()) return true;

@@ -9,6 +9,9 @@ namespace perivane {
 /// The box of a save that has failed and been rolled back.
 void warn_of_failed_save();
 
+/// Tells how a booking has ended, after a failure with the database's reason. True when it is stored.
+bool tell_outcome(const SqlResult& result, const QString& success, const QString& failure);
+
 /// Stores the grid's changes in one transaction. When that fails the operator is warned, the changes stay pending and
 /// the result is false.
 bool save_or_warn(Grid& grid);

@@ -1,0 +1,30 @@
+#include "cards/birthday_sheet.h"
+
+#include "contracts/globals.h"
+#include "sheets/birthdays.h"
+#include "sheets/saving.h"
+
+namespace perivane::cards {
+
+w_card_srts::w_card_srts() : DataSheet({.title = "过生日客户查询", .bounds = {0, 0, 4626, 2316}}, "") {
+    place_label("st_1", "天内过生日的客户", {923, 28, 585, 64});
+    cb_2.on_clicked = [this] { search(); };
+}
+
+void w_card_srts::start() {
+    move_to(0, 0);
+    em_1.set_text(Value(globals().g_i_srjg).text());
+    search();
+}
+
+bool w_card_srts::on_closequery() {
+    return save_before_closing(dw_2);
+}
+
+void w_card_srts::search() {
+    if (!dw_2.accept_text()) return;
+    const Conditions near = near_birthdays(static_cast<int>(em_1.number()));
+    dw_2.retrieve_by(all_cards_ + near.where(), near.values());
+}
+
+}  // namespace perivane::cards

@@ -1,0 +1,62 @@
+#include "cards/issue_sheet.h"
+
+#include "cards/bookings.h"
+#include "contracts/codes.h"
+#include "contracts/globals.h"
+#include "runtime/windows/message_box.h"
+#include "sheets/saving.h"
+
+namespace perivane::cards {
+
+w_card_fk::w_card_fk()
+    : DataSheet({.title = "发卡", .tag = "如何给VIP客户发卡", .bounds = {0, 0, 3355, 1852}}, "0103") {
+    cb_1.on_clicked = [this] { store_and_start_next(); };
+    dw_2.on("user_tianjia", [this] { cb_1.on_clicked(); });
+    dw_2.on("user_cunchu", [this] { store(); });
+    dw_2.on_editchanged = [this](int /*row*/, const QString& column, const QString& /*data*/) {
+        if (column == "kh") narrow_list();
+    };
+}
+
+void w_card_fk::start() {
+    move_to(0, 0);
+    dw_1.retrieve();
+    start_card();
+}
+
+bool w_card_fk::on_closequery() {
+    return dw_2.item(1, "kh").is_null() || save_before_closing(dw_2, [this] { return store(); });
+}
+
+bool w_card_fk::store() {
+    if (!dw_2.accept_text()) return false;
+    if (!dw_2.has_changes()) return true;
+    if (!issue_card(sqlca(), dw_2)) {
+        message_box("警告", "发卡失败! ,请检查输入的卡号是不是已经存在");
+        return false;
+    }
+    message_box("提示", "发卡成功!\r\n卡号：" + dw_2.item(1, "kh").text());
+    return true;
+}
+
+void w_card_fk::store_and_start_next() {
+    if (!store()) return;
+    start_card();
+    dw_1.retrieve();
+}
+
+void w_card_fk::start_card() {
+    dw_2.reset();
+    dw_2.set_item(dw_2.insert_row(), "sfytc", codes::settled_at_month_end);
+    dw_2.set_column("kh");
+    dw_2.set_focus();
+}
+
+void w_card_fk::narrow_list() {
+    dw_2.accept_text();
+    dw_1.set_filter([beginning = dw_2.item(1, "kh").text()](const Row& card) {
+        return card["kh"].text().startsWith(beginning, Qt::CaseInsensitive);
+    });
+}
+
+}  // namespace perivane::cards

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "runtime/database/transaction.h"
+
+// What a new charge proposes as commissions, going by the like charge that was entered last, whatever its date.
+// When that cannot be read, it is as if there were none.
+namespace perivane::charging {
+
+struct Commissions {
+    std::optional<Decimal> hairdresser;
+    std::optional<Decimal> assistant;
+
+    bool operator==(const Commissions&) const = default;
+};
+
+enum class Customer { card_holder, walk_in };
+
+/// Those of the last charge that took uses for the service, as they are. Both are 0 when there is none.
+Commissions commissions_for_uses(Transaction& sqlca, const QString& service);
+
+/// Those of the last charge that took money for the service from that kind of customer, in proportion to `amount`.
+/// Nothing when there is none, or no amount.
+Commissions commissions_for_money(Transaction& sqlca, Customer customer, const QString& service, Decimal amount);
+
+}  // namespace perivane::charging
