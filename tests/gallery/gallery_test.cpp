@@ -54,6 +54,12 @@ protected:
         if (name == "w_main") return;
         if (name == "w_about") return choose_menu("m_about1");
         if (name == "w_mainbmp") return static_cast<void>(main_frame()->open_sheet(name));
+        if (name == "w_card_op") return type_text("1001\n");
+        if (name == "w_belkor_vipsf") return type_text("1001\n\n\n60\n张\n\n小\n");
+        if (name == "w_card_cz") {
+            choose_menu("m_addmony");
+            return type_text("1002\n\n300\n10");
+        }
         for (const FunctionMenu& menu : function_menus()) {
             for (const FunctionItem& item : menu.items) {
                 if (name == item.sheet) return choose_menu(item.name);
@@ -63,7 +69,16 @@ protected:
     }
 
     /// Puts something to see into a window that opens empty.
-    static void fill(Window& /*window*/) {}
+    static void fill(Window& window) {
+        const QString& name = window.class_name();
+        if (name == "w_card_fk")
+            type_text("100\n\n孙美玲\n19880612\n13800138004\n330106198806120046\n500\n12\n\n王\n25");
+        if (name == "w_card_srts") {
+            type_text("\t60");
+            press(Qt::Key_C, Qt::AltModifier);
+        }
+        if (name == "w_belkor_ptsf") type_text("\n80\n王\n\n陈\n");
+    }
 
     static void portray(Window& window) {
         fill(window);

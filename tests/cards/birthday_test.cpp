@@ -1,0 +1,69 @@
+// The list of near birthdays.
+
+#include "harness/front_desk_test.h"
+#include "runtime/core/clock.h"
+#include "runtime/windows/edit_mask.h"
+
+namespace perivane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class BirthdaySheet : public ShopTest {
+protected:
+    BirthdaySheet() {
+        set_clock(DateTime({2024, 12, 30}, {10, 0}));
+        sql("UPDATE xtcs SET csz = '7'; INSERT INTO card (kh, je, sr) VALUES ('none', 0, NULL),"
+            "('past', 0, '1980-12-29 00:00:00'), ('today', 100, '1980-12-30 00:00:00'),"
+            "('in 7', 0, '1990-01-06 00:00:00'), ('in 8', 0, '1990-01-07 00:00:00')");
+    }
+
+    void log_in_to_reminder() {
+        expect_box("提示", "近期有过生日的客户");
+        log_in();
+    }
+    static Grid& list() { return grid_of("w_card_srts", "dw_2"); }
+    static EditMask& days() { return control<EditMask>(window("w_card_srts"), "em_1"); }
+    static void search(const QString& text) {
+        days().set_text(text);
+        click(button_of("w_card_srts", "cb_2"));
+    }
+    static QStringList listed() {
+        QStringList numbers;
+        for (int row = 1; row <= list().row_count(); ++row) numbers << list().item(row, "kh").text();
+        return numbers;
+    }
+};
+
+TEST_F(BirthdaySheet, ListsFromTodayOnAndAcrossTheYearEnd) {
+    log_in_to_reminder();
+    EXPECT_EQ(days().text(), "7");
+    EXPECT_THAT(listed(), UnorderedElementsAre("today", "in 7"));
+    search("8");
+    EXPECT_THAT(listed(), UnorderedElementsAre("today", "in 7", "in 8"));
+    search("99999");
+    EXPECT_THAT(listed(), UnorderedElementsAre("past", "today", "in 7", "in 8"));
+}
+
+TEST_F(BirthdaySheet, ALookAheadWithoutAValueCountsAsNoDays) {
+    sql("UPDATE xtcs SET csz = NULL");
+    log_in_to_reminder();
+    EXPECT_EQ(days().text(), "");
+    EXPECT_THAT(listed(), ElementsAre("today"));
+}
+
+TEST_F(BirthdaySheet, ASearchDropsEditsAndClosingStoresThem) {
+    log_in_to_reminder();
+    search("0");
+    overtype(list(), "je", "5");
+    search("0");
+    overtype(list(), "lxdh", "123");
+    EXPECT_FALSE(list().set_column("kh"));
+    expect_box("提示信息", "当前窗口中数据已经改变，是否存储?", QMessageBox::Yes);
+    EXPECT_TRUE(window("w_card_srts").close_window());
+    EXPECT_THAT(rows("SELECT lxdh, je FROM card WHERE kh = 'today'"), ElementsAre("123|100"));
+}
+
+}  // namespace
+}  // namespace perivane::test
