@@ -13,6 +13,7 @@ using FormLines = std::vector<std::vector<Field>>;
 constexpr int left_width = 560;
 constexpr int middle_width = 440;
 constexpr int right_width = 500;
+constexpr int left_and_middle_width = 1409;  // with the label between them
 
 /// What every form and list shows of a card.
 const QStringList main_columns{"kh", "xm", "sr", "lxdh", "sfzh", "je", "cs", "kplx", "jkrq"};
@@ -33,7 +34,7 @@ FormLines holder_lines() {
         {{.name = "xm", .heading = "姓名", .width = left_width, .tab = 30},
          masked_date_field("sr", "生日", middle_width, 40),
          {.name = "lxdh", .heading = "电话", .width = right_width, .tab = 50}},
-        {{.name = "sfzh", .heading = "身份证号", .width = left_width + middle_width, .tab = 60}},
+        {{.name = "sfzh", .heading = "身份证号", .width = left_and_middle_width, .tab = 60}},
     };
 }
 
@@ -160,7 +161,7 @@ Definition d_card_czjl() {
             plain_date_field("czrq", "充值日期", 420, 10),
             {.name = "je", .heading = "金额", .width = 360, .tab = 20},
             {.name = "cs", .heading = "次数", .width = 300, .tab = 30},
-            {.name = "bz", .heading = "备注", .width = 360, .tab = 40},
+            {.name = "bz", .heading = "备注", .width = 480, .tab = 40},
         },
         {.label = "合计", .label_under = "czrq", .sums = {"je", "cs"}});
     return list;

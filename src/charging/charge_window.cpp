@@ -15,7 +15,7 @@ constexpr int height_around_form = 292;
 ChargeWindow::ChargeWindow(const WindowDesign& design, const QString& data_object, const QString& button_text)
     : DataSheet(design, ""),
       dw_1(place_grid("dw_1", data_object, {18, 16, 1220, design.bounds.height - height_around_form}, 10)),
-      cb_1(place_button("cb_1", button_text, "./sysbmp/zc.ico", {827, dw_1.bounds().bottom() + 44, 411}, 20)) {
+      cb_1(place_button("cb_1", button_text, "./sysbmp/zc.ico", {790, dw_1.bounds().bottom() + 44, 448}, 20)) {
     dw_1.on_dberror = [](const SqlResult& /*failure*/) { return ErrorBox::show; };
     dw_1.on_itemfocuschanged = [this](int /*row*/, const QString& column) {
         if (column == "mfstc" || column == "mfzltc") fill_empty_commissions();

@@ -52,7 +52,7 @@ Layout charge_form(std::vector<Field> upper_fields, const QString& caption = {})
         lines.push_back({field});
     }
     return form_layout(lines,
-                       {.line_height = 140, .caption = caption, .caption_look = {.face = "仿宋_GB2312", .points = 16}});
+                       {.line_height = 144, .caption = caption, .caption_look = {.face = "仿宋_GB2312", .points = 16}});
 }
 
 Field service_field() {

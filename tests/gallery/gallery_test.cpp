@@ -75,7 +75,7 @@ protected:
             type_text("100\n\n孙美玲\n19880612\n13800138004\n330106198806120046\n500\n12\n\n王\n25");
         if (name == "w_card_srts") {
             type_text("\t60");
-            press(Qt::Key_C, Qt::AltModifier);
+            click(control<QWidget>(window, "cb_2"));
         }
         if (name == "w_belkor_ptsf") type_text("\n80\n王\n\n陈\n");
     }
