@@ -47,8 +47,10 @@ TEST_F(BirthdaySheet, ListsFromTodayOnAndAcrossTheYearEnd) {
 }
 
 TEST_F(BirthdaySheet, ALookAheadWithoutAValueCountsAsNoDays) {
-    sql("UPDATE xtcs SET csz = NULL");
     log_in_to_reminder();
+    window("w_card_srts").close_window();
+    globals().g_i_srjg.reset();
+    open_sheet("m_stravel_srkh");
     EXPECT_EQ(days().text(), "");
     EXPECT_THAT(listed(), ElementsAre("today"));
 }
