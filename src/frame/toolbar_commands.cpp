@@ -4,6 +4,7 @@
 
 #include "contracts/globals.h"
 #include "contracts/main_menu.h"
+#include "runtime/output/print_job.h"
 #include "runtime/windows/message_box.h"
 
 namespace perivane::frame {
@@ -19,6 +20,10 @@ void delete_after_question() {
 
 void export_grid() {
     if (Grid* grid = globals().g_datawindow.get()) grid->parent_window()->trigger("user_daochu");
+}
+
+void print_directly() {
+    if (const Grid* grid = globals().g_datawindow.get()) print_rows(*grid);
 }
 
 void make_grid_editable() {
@@ -63,7 +68,7 @@ constexpr std::array commands{
     Command{12, "修改", "修改", "DosEdit5!", "更改", make_grid_editable},
     Command{13, "添加条件", "添加条件", "EnglishEdit!", "添加条件", [] { trigger_on_grid("user_tianjiatiaojian"); },
             false},
-    Command{14, "打印", "打印", "Print!", "打印", [] {}},
+    Command{14, "打印", "打印", "Print!", "打印", print_directly},
 };
 
 constexpr int first_command_order = 20;

@@ -5,6 +5,7 @@
 #include "contracts/libraries.h"
 #include "contracts/shop_folder.h"
 #include "runtime/core/clock.h"
+#include "runtime/output/printers.h"
 #include "setup/new_shop.h"
 
 namespace perivane::test {
@@ -18,6 +19,7 @@ void require(const SqlResult& result) {
 
 ShopTest::ShopTest() : former_directory_(QDir::currentPath()) {
     set_clock(DateTime({2024, 3, 5}, {10, 0}));
+    substitute_printers({pdf_printer()});
     setup::create_shop(folder_.path(), {.name = "青丝坊", .city = "杭州", .initial_password = sys_password});
     QDir::setCurrent(folder_.path());
     require(database_.connect(shop_folder::database_file, shop_folder::database_password.read().value_or("")));

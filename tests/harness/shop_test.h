@@ -16,7 +16,7 @@ namespace perivane::test {
 /// A test in a new shop of its own, which is the current directory. The clock stands at 2024-03-05 10:00.
 ///
 /// The shop is as `perivane-setup` leaves it, with the hairdresser 张师傅 and the assistant 小李 added.
-/// The program is not running until `start` or `log_in`.
+/// The only printer is the PDF destination. The program is not running until `start` or `log_in`.
 class ShopTest : public testing::Test, public Dialogs {
 protected:
     static constexpr auto sys_password = "Tr0ub4dor";

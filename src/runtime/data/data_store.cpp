@@ -83,6 +83,11 @@ void DataStore::set_definition(Definition definition) {
     follow({Change::refilled});
 }
 
+void DataStore::set_print_settings(const PrintSettings& settings) {
+    definition_.print = settings;
+    follow({Change::layout});
+}
+
 void DataStore::hold(std::shared_ptr<SharedRows> rows) {
     if (rows_) std::erase(rows_->holders, this);
     rows_ = std::move(rows);

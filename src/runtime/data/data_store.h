@@ -66,6 +66,7 @@ public:
     void set_definition(Definition definition);
     /// As `modify` has left it.
     const Definition& definition() const { return definition_; }
+    void set_print_settings(const PrintSettings& settings);
     void set_transaction(Transaction& transaction) { transaction_ = &transaction; }
 
     // Reading

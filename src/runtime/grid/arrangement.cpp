@@ -67,4 +67,13 @@ const PlacedObject* Arrangement::object_at(Band band, QPoint point) const {
     return found == objects_.end() ? nullptr : &*found;
 }
 
+Arrangement Arrangement::strip(int left, int width) const {
+    Arrangement strip = *this;
+    strip.width_ = width;
+    for (PlacedObject& placed : strip.objects_) placed.rect.translate(-left, 0);
+    std::erase_if(strip.objects_,
+                  [&](const PlacedObject& placed) { return placed.rect.right() < 0 || placed.rect.left() >= width; });
+    return strip;
+}
+
 }  // namespace perivane

@@ -32,6 +32,9 @@ public:
     /// `point` counts from the corner of the band.
     const PlacedObject* object_at(Band band, QPoint point) const;
 
+    /// What lies between `left` and `left + width`, moved to the left edge.
+    Arrangement strip(int left, int width) const;
+
 private:
     bool is_form_ = false;
     int width_ = 0;

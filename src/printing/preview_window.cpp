@@ -1,0 +1,41 @@
+#include "printing/preview_window.h"
+
+#include "contracts/functions.h"
+#include "contracts/globals.h"
+#include "runtime/output/print_job.h"
+
+namespace perivane::printing {
+
+w_morvanec_preview::w_morvanec_preview()
+    : PreviewingWindow("预览", {0, 0, 3602, 1920},
+                       {.preview = {0, 112, 3584, 1720},
+                        .preview_tab = 10,
+                        .zoom_label = {950, 24, 380, 64},
+                        .zoom = {1339, 16, 242, 80},
+                        .zoom_tab = 20}) {
+    place<GroupBox>("gb_1", {0, 0, 3584, 108}, 0);
+    cb_1.on_clicked = [] {
+        if (const Grid* printed = globals().g_dw.get()) print_rows(*printed);
+    };
+    cb_3.on_clicked = [this] { close_window(); };
+}
+
+void w_morvanec_preview::on_open() {
+    if (globals().g_dw) start_preview();
+    globals().oldwidth = bounds().width;
+    globals().oldheight = bounds().height;
+}
+
+void w_morvanec_preview::on_show() {
+    f_xt_resize(*this, bounds().width, bounds().height);
+}
+
+void w_morvanec_preview::on_activate() {
+    activemenu("", nullptr);  // pages take none of the toolbar's commands
+}
+
+void w_morvanec_preview::on_close() {
+    closebutton();
+}
+
+}  // namespace perivane::printing

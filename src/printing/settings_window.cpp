@@ -1,0 +1,197 @@
+#include "printing/settings_window.h"
+
+#include <cmath>
+
+#include "contracts/globals.h"
+#include "runtime/drawing/fonts.h"
+#include "runtime/windows/desktop.h"
+#include "runtime/windows/message_box.h"
+
+namespace perivane::printing {
+namespace {
+
+// Layout units in a centimetre.
+constexpr double centimetre_down = 151;
+constexpr double centimetre_across = 173;
+constexpr int widest_margin = 100;
+
+QString margin_text(int units, double centimetre) {
+    return QString::number(std::round(units / centimetre * 100) / 100);
+}
+
+int margin_units(const EditMask& field, double centimetre) {
+    return qRound(qBound<double>(0, field.number(), widest_margin) * centimetre);
+}
+
+void fill_list(DropDownListBox& list, const QString& entries) {
+    list.clear();
+    for (const QString& entry : list_entries(entries)) list.add_item(entry);
+}
+
+}  // namespace
+
+SettingsWindow::SettingsWindow(int height, int buttons_y, const Bounds& preview)
+    : PreviewingWindow("打印", {823, 360, 3022, height},
+                       {.preview = preview,
+                        .preview_tab = 30,
+                        .zoom_label = {46, 720, 380, 64},
+                        .zoom = {430, 712, 233, 80},
+                        .zoom_tab = 60}),
+      cb_1(place_button("cb_1", "打印[&P]", "Print!", {64, buttons_y, 384, 88}, 150)),
+      cb_3(place_button("cb_3", "关闭[&E]", "Exit!", {594, buttons_y, 384, 88}, 150)) {
+    place_captions(buttons_y);
+    em_10.setAlignment(Qt::AlignRight);
+    connect_settings();
+}
+
+EditMask& SettingsWindow::place_margin_field(const QString& name, int y, int tab_order) {
+    return place_number_field(name, {567, y, 229, 80}, tab_order, {}, 0, widest_margin);
+}
+
+void SettingsWindow::place_captions(int buttons_y) {
+    const auto beside = [this](const Control& field, const char* name, const char* text, int x, int width) -> QWidget& {
+        return place_label(name, text, {x, field.bounds().y + 8, width, 64});
+    };
+    place<GroupBox>("gb_2", {23, 28, 987, 280}, 0);
+    beside(ddlb_printerlist, "st_1", "打印机", 46, 229);
+    beside(ddlb_paperlist, "st_2", "纸张尺寸", 46, 229);
+
+    place<GroupBox>("gb_1", {23, 320, 379, 332}, 0, "打印方向");
+    const QFont arial = make_font("Arial");
+    place<GroupBox>("gb_3", {416, 320, 594, 332}, 0, "边距").setFont(arial);
+    beside(em_2, "st_5", "上", 480, 69);
+    beside(em_3, "st_4", "左", 480, 69);
+    beside(em_4, "st_11", "下", 480, 69);
+    beside(em_2, "st_6", "厘米", 814, 123).setFont(arial);
+    beside(em_3, "st_7", "厘米", 814, 123).setFont(arial);
+    beside(em_4, "st_13", "厘米", 814, 123).setFont(arial);
+
+    constexpr int lower_group_y = 672;
+    place<GroupBox>("gb_4", {23, lower_group_y, 987, buttons_y - 16 - lower_group_y}, 0);
+    beside(em_7, "st_10", "打印比例（%）", 46, 380);
+    beside(sle_1, "st_8", "打印范围", 46, 229);
+    beside(em_10, "st_12", "打印份数", 46, 229);
+    beside(em_10, "st_9", "份", 681, 82);
+}
+
+void SettingsWindow::connect_settings() {
+    ddlb_printerlist.on_selectionchanged = [this](int /*item*/) { change_printer(); };
+    ddlb_paperlist.on_selectionchanged = [this](int /*item*/) { change_paper(); };
+    rb_1.on_clicked = [this] {
+        nvo_powerprn->of_setprinterorientation(n_powerprinter::landscape);
+        set(&PrintSettings::orientation, PrintSettings::landscape);
+    };
+    rb_2.on_clicked = [this] {
+        nvo_powerprn->of_setprinterorientation(n_powerprinter::portrait);
+        set(&PrintSettings::orientation, PrintSettings::portrait);
+    };
+    em_2.on_modified = [this] { set(&PrintSettings::margin_top, margin_units(em_2, centimetre_down)); };
+    em_3.on_modified = [this] { set(&PrintSettings::margin_left, margin_units(em_3, centimetre_across)); };
+    em_4.on_modified = [this] { set(&PrintSettings::margin_bottom, margin_units(em_4, centimetre_down)); };
+    cbx_1.on_clicked = [this] { set(&PrintSettings::preview_rulers, cbx_1.isChecked()); };
+    em_7.on_modified = [this] { set(&PrintSettings::zoom, em_7.text().toInt()); };
+    sle_1.on_modified = [this] { set(&PrintSettings::page_range, sle_1.text()); };
+    em_10.on_modified = [this] { set(&PrintSettings::copies, em_10.text().toInt()); };
+}
+
+void SettingsWindow::on_open() {
+    if (!globals().g_dw) {
+        message_box("", "请首先选择打印区");
+        close_window();
+        return;
+    }
+    uf_window_center(*this);
+    start_preview();
+
+    const QString printers = nvo_powerprn->of_getprinterlist();
+    if (printers.isEmpty()) {
+        message_box("提示", "请安装打印机驱动");
+        close_window();
+        return;
+    }
+    fill_list(ddlb_printerlist, printers);
+    uf_pu_getset();
+}
+
+void SettingsWindow::uf_window_center(Window& aw_window) {
+    const Bounds screen = screen_bounds();
+    aw_window.move_to((screen.width - aw_window.bounds().width) / 2, (screen.height - aw_window.bounds().height) / 2);
+}
+
+void SettingsWindow::uf_pu_getset() {
+    const PrintSettings settings = dw_1.definition().print;
+    em_2.set_text(margin_text(settings.margin_top, centimetre_down));
+    em_3.set_text(margin_text(settings.margin_left, centimetre_across));
+    em_4.set_text(margin_text(settings.margin_bottom, centimetre_down));
+    em_7.set_text(QString::number(settings.zoom));
+    show_printer();
+    show_orientation();
+
+    // These two stay with the grid from one print to the next.
+    const PrintSettings& printed = globals().g_dw->definition().print;
+    sle_1.setText(printed.page_range);
+    em_10.set_text(QString::number(printed.copies));
+    sle_1.on_modified();
+    em_10.on_modified();
+}
+
+void SettingsWindow::change_printer() {
+    nvo_powerprn->of_setdefaultprinter(ddlb_printerlist.text());
+    show_printer();
+    dw_1.repaginate();
+    show_orientation();
+}
+
+/// A preview with a paper of its own hands it to the printer. The list shows the paper that the printer then has.
+void SettingsWindow::show_printer() {
+    ddlb_printerlist.select_item(ddlb_printerlist.findText(nvo_powerprn->of_getdefaultprintername()) + 1);
+    fill_list(ddlb_paperlist, nvo_powerprn->of_getsupportedpapersizelist());
+
+    int code = dw_1.definition().print.paper_size;
+    if (code == 0 || nvo_powerprn->of_setpapersize(code) <= 0) nvo_powerprn->of_getpapersize(code);
+    select_paper(code);
+}
+
+void SettingsWindow::show_orientation() {
+    int printers = 0;
+    nvo_powerprn->of_getprinterorientation(printers);
+    const int own = dw_1.definition().print.orientation;
+    const bool is_portrait =
+        own == PrintSettings::portrait || (own != PrintSettings::landscape && printers == n_powerprinter::portrait);
+    (is_portrait ? rb_2 : rb_1).setChecked(true);
+}
+
+bool SettingsWindow::select_paper(int code) {
+    const int item = ddlb_paperlist.find_item(QString::number(code) + ' ');
+    if (item > 0) ddlb_paperlist.select_item(item);
+    return item > 0;
+}
+
+void SettingsWindow::change_paper() {
+    if (ddlb_paperlist.text().isEmpty()) return message_box("错误", "无纸张类型可选");
+    const int code = paper_code(ddlb_paperlist.text());
+    if (nvo_powerprn->of_setpapersize(code) > 0) return set(&PrintSettings::paper_size, code);
+
+    message_box("错误", "纸张设置失败");
+    select_paper(dw_1.pagination().paper().pageSize().windowsId());
+}
+
+PrintSettings SettingsWindow::chosen_settings() const {
+    const PrintSettings& chosen = dw_1.definition().print;
+    PrintSettings settings = globals().g_dw->definition().print;
+    settings.paper_size = chosen.paper_size;
+    settings.page_range = chosen.page_range;
+    settings.copies = chosen.copies;
+    return with_page_layout_of(chosen, settings);
+}
+
+PrintSettings with_page_layout_of(const PrintSettings& source, PrintSettings settings) {
+    settings.orientation = source.orientation;
+    settings.margin_top = source.margin_top;
+    settings.margin_left = source.margin_left;
+    settings.margin_bottom = source.margin_bottom;
+    settings.zoom = source.zoom;
+    return settings;
+}
+
+}  // namespace perivane::printing
