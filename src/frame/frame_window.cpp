@@ -4,10 +4,10 @@
 #include "contracts/function_menus.h"
 #include "contracts/functions.h"
 #include "contracts/globals.h"
-#include "runtime/core/text.h"
 #include "runtime/drawing/units.h"
 #include "runtime/windows/message_box.h"
 #include "sheets/birthdays.h"
+#include "sheets/menu_rights.h"
 
 namespace perivane::frame {
 namespace {
@@ -113,12 +113,7 @@ void w_main::apply_rights() {
 }
 
 void w_main::set_user_menu(MenuItem& amenu) {
-    for (const auto& item : amenu.items()) {
-        const int row = ds_menu.find_row([&](const Row& right) { return right["item_class"].text() == item->name(); });
-        const QString useable = ds_menu.item(row, "useable").text();
-        item->set_visible(!trim_blanks(useable).isEmpty() && useable != codes::denied);
-        set_user_menu(*item);
-    }
+    apply_menu_rights(amenu, ds_menu);
 }
 
 void w_main::hide_buttons_out_of_reach() {

@@ -20,11 +20,13 @@ bool save_or_warn(Grid& grid) {
     return false;
 }
 
-bool save_before_closing(Grid& grid, const std::function<bool()>& save) {
-    if (!grid.accept_text()) return false;
-    if (!grid.has_changes()) return true;
+bool ask_to_save(const std::function<bool()>& save) {
     const Answer answer = ask_yes_no_cancel("提示信息", "当前窗口中数据已经改变，是否存储?");
     return answer == Answer::no || (answer == Answer::yes && save());
+}
+
+bool save_before_closing(Grid& grid, const std::function<bool()>& save) {
+    return grid.accept_text() && (!grid.has_changes() || ask_to_save(save));
 }
 
 }  // namespace perivane

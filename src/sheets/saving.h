@@ -16,6 +16,9 @@ bool tell_outcome(const SqlResult& result, const QString& success, const QString
 /// the result is false.
 bool save_or_warn(Grid& grid);
 
+/// Asks whether to store a closing window's changes. True after No, and after Yes when `save` has succeeded.
+bool ask_to_save(const std::function<bool()>& save);
+
 /// The closing question: when the grid has changes, asks whether to store them and on Yes calls `save`, which tells the
 /// operator of a failure itself. True when the window may close, which it may not after a failed save.
 bool save_before_closing(Grid& grid, const std::function<bool()>& save);

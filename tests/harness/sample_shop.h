@@ -8,6 +8,9 @@ inline constexpr auto sample_shop = R"(
     INSERT INTO fwxm VALUES ('洗发'), ('烫发'), ('染发'), ('护理');
     INSERT INTO XT_ZYMD (ZYBH, ZYXM, CSRQ, ZYXB, CZQX) VALUES
         ('01', '周婷', '1995-06-18 00:00:00', 0, 9), ('02', '吴刚', '1990-11-02 00:00:00', 1, 1);
+    INSERT INTO menu_user SELECT '01', menuitem FROM menulist WHERE menuitem IN
+        ('m_vipcardm', 'm_madecard', 'm_addmony', 'm_belkor', 'm_vipcardmony', 'm_ptkhsf');
+    INSERT INTO user_menu (userid, item_class, useable) SELECT userid, menuitem, 'yes' FROM menu_user;
     INSERT INTO card VALUES
         ('1001', '林雅芬', '1986-03-20 00:00:00', '13800138001', '33010619860320002X', 1092, 0, '打折卡', '2024-01-08 00:00:00', '张师傅', 50, '已立即结清'),
         ('1002', '赵建国', '1972-09-14 00:00:00', '13800138002', '330106197209140031', 300, 9, '次卡', '2024-03-01 00:00:00', '张师傅', 15, '月底一次结清'),

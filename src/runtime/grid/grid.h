@@ -24,6 +24,8 @@ public:
     /// Takes what is being typed into the row. When the column refuses it, the operator is told, the cursor stays in
     /// the cell, and the result is false: then do not save, search or close.
     bool accept_text();
+    /// Drops what is being typed, as Escape does.
+    void undo_typing() { load_editor(); }
 
     /// Makes a row current and scrolls to it. Like `set_column`, false when that is not possible.
     bool scroll_to_row(int row);

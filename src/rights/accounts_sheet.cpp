@@ -1,0 +1,102 @@
+#include "rights/accounts_sheet.h"
+
+#include "contracts/functions.h"
+#include "rights/steps.h"
+#include "runtime/windows/message_box.h"
+#include "sheets/saving.h"
+
+namespace perivane::rights {
+namespace {
+
+/// The level of which one account has to stay. The grid does not offer it, but a database may hold it.
+constexpr int manager_level = 3;
+
+ItemVerdict check_account_number(int /*row*/, const QString& column, const QString& data) {
+    if (column != "zybh" || !data.startsWith(' ')) return ItemVerdict::accept;
+    message_box("提示信", "人员编号不得以空格开头！");
+    return ItemVerdict::refuse;
+}
+
+}  // namespace
+
+w_xt_czrygl::w_xt_czrygl()
+    : DataSheet({.title = "账户管理", .bounds = {0, 0, 2857, 1920}, .centred = true}, "0102030412") {
+    dw_1.on("user_tianjia", [this] { add_account(); });
+    dw_1.on("user_shanchu", [this] { delete_account(); });
+    dw_1.on("user_cunchu", [this] { save_accounts(); });
+    dw_1.on("user_fangqi", [this] { dw_1.retrieve(); });
+    dw_1.on("user_qian", [] { message_box("提示", "没有上一步工作"); });
+    dw_1.on("user_hou", [this] { take_step(*this, "m_quolvet", "下一步工作是<权限管理>"); });
+
+    dw_1.on_enter = [this] { dw_1.move_on(); };
+    dw_1.on_retrieveend = [this](int /*rowcount*/) { lock_grid(); };
+    dw_1.on_itemchanged = check_account_number;
+    dw_1.on_itemerror = [](auto&&... /*cell*/) { return ErrorBox::suppress; };
+    dw_1.on_dberror = [](const SqlResult& /*failure*/) { return ErrorBox::suppress; };
+    // The level's cell is too narrow to be seen. Stray typing there would hold the cursor for no visible reason.
+    dw_1.on_editchanged = [this](int /*row*/, const QString& column, const QString& /*data*/) {
+        if (column == "czqx") dw_1.undo_typing();
+    };
+}
+
+void w_xt_czrygl::start() {
+    f_center(*this);
+    dw_1.retrieve();
+    dw_1.show_row_focus_indicator();
+}
+
+void w_xt_czrygl::on_activate() {
+    DataSheet::on_activate();
+    unlock_grid();
+}
+
+/// A refused value counts as a change: the grid gives no reason for it, so it must not hold the sheet open unasked.
+bool w_xt_czrygl::on_closequery() {
+    return (dw_1.accept_text() && !dw_1.has_changes()) || ask_to_save([this] { return save_accounts(); });
+}
+
+void w_xt_czrygl::unlock_grid() {
+    dw_1.modify("DataWindow.ReadOnly=No");
+    dw_1.set_focus();
+}
+
+void w_xt_czrygl::add_account() {
+    if (!dw_1.accept_text()) return;
+    unlock_grid();
+    wf_yk_insert();
+    dw_1.set_column("zybh");
+}
+
+void w_xt_czrygl::delete_account() {
+    if (dw_1.row_count() == 0) return;
+    if (is_last_manager(dw_1.current_row())) return message_box("提示信息", "系统建议至少应保留一位系统管理员");
+    if (!dw_1.delete_row(dw_1.current_row())) message_box("提示信息", "请选择将要删除的数据行!");
+}
+
+bool w_xt_czrygl::is_last_manager(int row) const {
+    const RowTest is_manager = [](const Row& account) { return account["czqx"] == manager_level; };
+    return dw_1.has_row(row) && dw_1.find_row(is_manager) == row && dw_1.find_row(is_manager, row + 1) == 0;
+}
+
+/// Success shows no box here, so a save that a refused value stops has to show one.
+bool w_xt_czrygl::save_accounts() {
+    const bool stored = dw_1.accept_text() && dw_1.save();
+    stored ? lock_grid() : warn_of_failed_save();
+    return stored;
+}
+
+void w_xt_czrygl::wf_yk_insert() {
+    dw_1.scroll_to_row(dw_1.insert_row());
+}
+
+void w_xt_czrygl::w_yk_delete() {
+    if (ask_yes_no("", "是否删除当前记录？", Answer::no)) dw_1.delete_row(dw_1.current_row());
+}
+
+int w_xt_czrygl::wf_yk_save() {
+    if (dw_1.accept_text() && dw_1.save()) return 0;
+    message_box("", "数据存储失败，请查看是否出现申请编号重复或其他数据错误！");
+    return -1;
+}
+
+}  // namespace perivane::rights
