@@ -28,7 +28,7 @@ Definition account_list(const QString& condition) {
         .filter = is_not_built_in,
         .layout = list_layout({
             {.name = "zybh", .heading = "帐户编号", .width = 360},
-            {.name = "zyxm", .heading = "账户名称", .width = 540},
+            {.name = "zyxm", .heading = "账户名称", .width = 560},
         }),
     };
 }

@@ -1,8 +1,10 @@
 #include "runtime/windows/tree_view.h"
 
 #include <QBitmap>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "runtime/drawing/colours.h"
 #include "runtime/drawing/pictures.h"
 
 namespace perivane {
@@ -34,7 +36,7 @@ QRect state_area(QRect line, const TreeItem& item) {
 
 }  // namespace
 
-/// Paints a line as Qt does, behind its state picture.
+/// Paints a line's state picture, and to its right the line as Qt does.
 class TreeView::ItemPainter final : public QStyledItemDelegate {
 public:
     explicit ItemPainter(TreeView& tree) : QStyledItemDelegate(&tree), tree_(tree) {}
@@ -64,6 +66,10 @@ protected:
         const bool selected = option->state.testFlag(QStyle::State_Selected);
         option->icon = tree_.pictures_.value((selected ? item.selected_picture_index : item.picture_index) - 1);
         option->features.setFlag(QStyleOptionViewItem::HasDecoration, !option->icon.isNull());
+        if (tree_.hasFocus()) return;
+        // A pale selection tells that the keys go elsewhere.
+        option->palette.setColor(QPalette::Highlight, colours::current_row);
+        option->palette.setBrush(QPalette::HighlightedText, option->palette.text());
     }
 
 private:
@@ -79,6 +85,12 @@ TreeView::TreeView() {
     setUniformRowHeights(true);
     setIconSize(picture_extent);
     setItemDelegate(new ItemPainter(*this));
+}
+
+/// The highlight begins only after the state picture, which would be hard to read on it.
+void TreeView::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const {
+    painter->fillRect(rect, palette().base());
+    QTreeWidget::drawBranches(painter, rect, index);
 }
 
 void TreeView::set_pictures(const QStringList& names, const QColor& mask_colour) {

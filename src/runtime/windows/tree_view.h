@@ -53,6 +53,9 @@ public:
     /// The item whose state picture lies at that point of the viewport.
     int state_picture_at(QPoint point) const;
 
+protected:
+    void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+
 private:
     class ItemPainter;
 
