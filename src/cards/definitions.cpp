@@ -54,26 +54,6 @@ Layout card_form(FormLines lines, const FormLines& lower_lines) {
 
 }  // namespace
 
-Definition card_rows(const QStringList& names) {
-    const Table card{"card",
-                     "kh",
-                     {
-                         {"kh", type::text(50)},
-                         {"xm", type::text(10)},
-                         {"sr", type::date_time},
-                         {"lxdh", type::text(20)},
-                         {"sfzh", type::text(30)},
-                         {"je", type::integer},
-                         {"cs", type::integer},
-                         {.name = "kplx", .type = type::text(10), .initial = codes::count_card},
-                         {.name = "jkrq", .type = type::date_time, .starts_today = true},
-                         {"jkr", type::text(20)},
-                         {"tcje", type::decimal},
-                         {"sfytc", type::text(20)},
-                     }};
-    return card.rows(names);
-}
-
 Definition d_card_fk() {
     const Field issuer{.name = "jkr",
                        .heading = "发卡人",

@@ -4,9 +4,6 @@
 
 namespace perivane::cards {
 
-/// The named columns of every card, written back by card number. It has no layout yet.
-Definition card_rows(const QStringList& names);
-
 // One card on a form: to issue it, to show it, to top it up.
 Definition d_card_fk();
 Definition d_card_fk_find();

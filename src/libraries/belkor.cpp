@@ -2,6 +2,7 @@
 
 #include "charging/card_charge_window.h"
 #include "charging/definitions.h"
+#include "charging/walk_in_maintenance_sheet.h"
 #include "charging/walk_in_sheet.h"
 #include "runtime/core/registry.h"
 
@@ -10,8 +11,10 @@ using namespace perivane;
 void perivane_register(Registry& registry) {
     registry.add_class<charging::w_belkor_vipsf>("w_belkor_vipsf");
     registry.add_class<charging::w_belkor_ptsf>("w_belkor_ptsf");
+    registry.add_class<charging::w_ptsf_wh>("w_ptsf_wh");
 
     registry.add_definition("d_belkor_vipsf", charging::d_belkor_vipsf);
     registry.add_definition("d_belkor_ptsf", charging::d_belkor_ptsf);
     registry.add_definition("d_belkor_belkor_lb", charging::d_belkor_belkor_lb);
+    registry.add_definition("d_belkor_ptsf_wh", charging::d_belkor_ptsf_wh);
 }

@@ -4,6 +4,7 @@
 #include "cards/definitions.h"
 #include "cards/issue_sheet.h"
 #include "cards/lookup_sheet.h"
+#include "cards/maintenance_sheet.h"
 #include "cards/top_up_window.h"
 #include "runtime/core/registry.h"
 
@@ -14,6 +15,7 @@ void perivane_register(Registry& registry) {
     registry.add_class<cards::w_card_op>("w_card_op");
     registry.add_class<cards::w_card_cz>("w_card_cz");
     registry.add_class<cards::w_card_srts>("w_card_srts");
+    registry.add_class<cards::w_card_wh>("w_card_wh");
 
     registry.add_definition("d_card_fk", cards::d_card_fk);
     registry.add_definition("d_card_fk_find", cards::d_card_fk_find);

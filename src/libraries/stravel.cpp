@@ -1,7 +1,22 @@
 // Queries and statistics.
 
+#include "queries/business_statistics_sheet.h"
+#include "queries/card_query_sheet.h"
+#include "queries/charge_query_sheet.h"
+#include "queries/definitions.h"
+#include "queries/staff_statistics_sheet.h"
 #include "runtime/core/registry.h"
 
 using namespace perivane;
 
-void perivane_register(Registry& /*registry*/) {}
+void perivane_register(Registry& registry) {
+    registry.add_class<queries::w_card_cx>("w_card_cx");
+    registry.add_class<queries::w_belkor_cx>("w_belkor_cx");
+    registry.add_class<queries::w_gzyy_cx>("w_gzyy_cx");
+    registry.add_class<queries::w_stravel_jyfx>("w_stravel_jyfx");
+
+    registry.add_definition("d_cx_card", queries::d_cx_card);
+    registry.add_definition("d_cx_belkor", queries::d_cx_belkor);
+    registry.add_definition("d_cx_gzyy", queries::d_cx_gzyy);
+    registry.add_definition("d_cx_jyfx", queries::d_cx_jyfx);
+}

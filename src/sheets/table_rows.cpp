@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contracts/codes.h"
 #include "runtime/core/script.h"
 
 namespace perivane {
@@ -14,6 +15,26 @@ Definition Table::rows(const QStringList& names) const {
         definition.columns.push_back(*column);
     }
     return definition;
+}
+
+Definition card_rows(const QStringList& names) {
+    const Table card{"card",
+                     "kh",
+                     {
+                         {"kh", type::text(50)},
+                         {"xm", type::text(10)},
+                         {"sr", type::date_time},
+                         {"lxdh", type::text(20)},
+                         {"sfzh", type::text(30)},
+                         {"je", type::integer},
+                         {"cs", type::integer},
+                         {.name = "kplx", .type = type::text(10), .initial = codes::count_card},
+                         {.name = "jkrq", .type = type::date_time, .starts_today = true},
+                         {"jkr", type::text(20)},
+                         {"tcje", type::decimal},
+                         {"sfytc", type::text(20)},
+                     }};
+    return card.rows(names);
 }
 
 Definition of_one_card(Definition rows, const QString& order) {

@@ -16,6 +16,9 @@ struct Table {
     Definition rows(const QStringList& names) const;
 };
 
+/// The named columns of every card.
+Definition card_rows(const QStringList& names);
+
 /// Narrows a definition to the rows of the card whose number `retrieve` is given.
 Definition of_one_card(Definition rows, const QString& order = {});
 

@@ -8,7 +8,9 @@
 #include "contracts/function_menus.h"
 #include "contracts/shared_controls.h"
 #include "harness/sample_shop.h"
+#include "harness/search_sheets.h"
 #include "harness/shop_test.h"
+#include "sheets/search_sheet.h"
 
 namespace perivane::test {
 namespace {
@@ -38,6 +40,11 @@ void expect_sound_layout(Window& window) {
             EXPECT_TRUE(window.rect().contains(control->widget().geometry()));
         }
     }
+}
+
+void search_and_pick(Window& sheet) {
+    find(sheet);
+    click_cell(control<Grid>(sheet, "dw_1"), 1, "je");
 }
 
 class Gallery : public ShopTest {
@@ -79,6 +86,7 @@ protected:
             click(control<QWidget>(window, "cb_2"));
         }
         if (name == "w_belkor_ptsf") type_text("\n80\n王\n\n陈\n");
+        if (dynamic_cast<SearchSheet*>(&window)) search_and_pick(window);
     }
 
     static void portray(Window& window) {

@@ -21,6 +21,7 @@ constexpr auto connection_settings =
     "PRAGMA cache_size = -32000;"
     "PRAGMA synchronous = EXTRA;"
     "PRAGMA temp_store = MEMORY;"
+    "PRAGMA secure_delete = OFF;"           // freed pages stay encrypted; wiping them makes emptying a large table slow
     "SELECT count(*) FROM sqlite_master;";  // the first read is what proves the password
 
 }  // namespace

@@ -219,6 +219,8 @@ bool Grid::handle_key(const QKeyEvent& key) {
         key.key() == Qt::Key_F4 || (key.key() == Qt::Key_Down && key.modifiers().testFlag(Qt::AltModifier));
     if (opens_list && editor_.offers_list()) {
         editor_.open_list();
+    } else if (is_enter(key) && with_control) {
+        if (accept_text()) leave(true);
     } else if (is_enter(key)) {
         on_enter ? on_enter() : step_to_row(current_row() + 1, current_column_);
     } else if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
@@ -263,9 +265,13 @@ void Grid::move_by_tab(bool forwards) {
     if (!fields.isEmpty()) {
         move_to(row, fields[next]);
         bring_into_view(current_row(), current_column_);
-    } else if (Window* window = parent_window()) {
-        window->focusNextPrevChild(forwards);
+    } else {
+        leave(forwards);
     }
+}
+
+void Grid::leave(bool forwards) {
+    if (Window* window = parent_window()) window->focusNextPrevChild(forwards);
 }
 
 void Grid::step_vertically(int steps) {
@@ -281,7 +287,8 @@ void Grid::step_to_row(int row, const QString& column) {
     const int from = current_row();
     if (from == 0 || !accept_text() || !move_to(std::clamp(row, 1, std::max(row_count(), 1)), column)) return;
     bring_into_view(current_row(), current_column_);
-    if (current_row() != from) on_rowstepped(current_row());
+    // Where there is no further to go it still counts once, or the only row of a list could not be picked.
+    if (current_row() != from || !is_selected(from)) on_rowstepped(current_row());
 }
 
 // The mouse

@@ -16,6 +16,7 @@ enum class ErrorBox { show, suppress };
 /// Keys: Tab and Shift+Tab go through the fields, on to the next row, and at the end out of the grid. Up and Down go
 /// through the rows of a list or the fields of a form, but through the entries where the field offers a list, which
 /// Alt+Down or F4 opens. Page Up, Page Down, Ctrl+Home and Ctrl+End always move. Escape undoes the typing.
+/// Ctrl+Enter leaves the grid from any cell, and the row stays current for the buttons that act on it.
 class Grid : public GridView {
 public:
     Grid();
@@ -78,6 +79,7 @@ private:
     bool move_to(int row, const QString& column);
     void enter_cell(int row, const QString& column, bool row_is_another);
     void move_by_tab(bool forwards);
+    void leave(bool forwards);
     void step_to_row(int row, const QString& column);
     void load_editor();
     void place_editor();

@@ -97,7 +97,7 @@ void Frame::hold(Window& sheet, Placement placement) {
     sheet.sheet_holder_ = mdi_1.addSubWindow(&sheet);
     sheet.sheet_holder_->setAttribute(Qt::WA_DeleteOnClose, false);
     sheet.dress(*sheet.sheet_holder_, Qt::SubWindow);
-    if (placement == Placement::fill_workspace) sheet.fill(mdi_1.maximumViewportSize());
+    if (placement == Placement::fill_workspace) sheet.set_bounds(room_for(sheet));
 }
 
 std::vector<Window*> Frame::sheets() const {

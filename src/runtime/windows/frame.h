@@ -29,6 +29,8 @@ public:
 
     /// The top of the sheets' area on the screen, in layout units.
     int workspace_y() const;
+    /// The largest bounds in which `sheet` needs no scrolling.
+    Bounds room_for(Window& sheet) const { return sheet.bounds_filling(mdi_1.maximumViewportSize()); }
 
     /// Opens the window registered as `class_name` as a sheet, or brings it to the front when it is open. The list of
     /// sheets moves to the end of the bar's menu number `window_list`. Null when the sheet could not be opened.

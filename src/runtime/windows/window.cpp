@@ -179,8 +179,8 @@ void Window::dress(QWidget& outer, Qt::WindowFlags type) {
     place_outer_widget();
 }
 
-void Window::fill(QSize workspace) {
-    set_bounds(to_units({QPoint(), workspace.shrunkBy(outer_widget().contentsMargins()) + designed_trim}));
+Bounds Window::bounds_filling(QSize workspace) {
+    return to_units({QPoint(), workspace.shrunkBy(outer_widget().contentsMargins()) + designed_trim});
 }
 
 void Window::place_outer_widget() {

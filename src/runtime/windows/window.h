@@ -112,8 +112,8 @@ private:
     QWidget& outer_widget();
     void dress(QWidget& outer, Qt::WindowFlags type);
     void place_outer_widget();
-    /// Makes a sheet as large as `workspace`, its real trim included.
-    void fill(QSize workspace);
+    /// The bounds that make a sheet as large as `workspace`, its real trim included.
+    Bounds bounds_filling(QSize workspace);
 
     WindowDesign design_;
     std::any parameter_;

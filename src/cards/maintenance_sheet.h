@@ -1,0 +1,13 @@
+#pragma once
+
+#include "sheets/card_search_sheet.h"
+
+namespace perivane::cards {
+
+/// Corrects cards and their records. Each list is saved by itself, and correcting a record leaves the balance alone.
+class w_card_wh final : public CardSearchSheet {
+public:
+    w_card_wh();
+};
+
+}  // namespace perivane::cards

@@ -1,0 +1,176 @@
+// The charge query, the staff statistics and the business statistics.
+
+#include "harness/sample_shop.h"
+#include "harness/search_sheets.h"
+#include "runtime/core/clock.h"
+#include "runtime/windows/edit_mask.h"
+
+namespace perivane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Reports : public ShopTest {
+protected:
+    Reports() {
+        sql(sample_shop);
+        log_in();
+    }
+
+    static Grid& list_of(Window& sheet) { return control<Grid>(sheet, "dw_1"); }
+
+    void expect_failure(Window& sheet, const char* reason) {
+        expect_box("提示", HasSubstr(reason));
+        EXPECT_THAT(find(sheet), IsEmpty());
+        EXPECT_EQ(result_line(sheet), "");
+        verify();
+    }
+};
+
+TEST_F(Reports, TheChargeQueryListsTodaysCashAndNothingPaidFromACard) {
+    Window& sheet = open_sheet("m_sfcx");
+    sql("INSERT INTO sfczjl (czrq) VALUES ('2024-03-05 09:00:00')");
+    find(sheet);
+    EXPECT_THAT(
+        find(sheet),
+        ElementsAre("2024-03-05|500.00|卡号:1001 |   充值", "2024-03-05|2000.00|卡号:1003 |   发卡",
+                    "2024-03-05|60.00|服务项目:剪发 |   美发师:张师傅 |   美发助理:",
+                    "2024-03-05|288.50|服务项目:染发 |   美发师:王丽华 |   美发助理:小李", "2024-03-05||卡号: |   "));
+    EXPECT_EQ(shown_row(list_of(sheet), 0), "2848.50");
+    EXPECT_EQ(result_line(sheet), "共找到 5 笔收费记录");
+    EXPECT_THAT(rows("SELECT count(*) FROM belkor_temp"), ElementsAre("5"));
+
+    sheet.close_window();
+    EXPECT_EQ(list_of(open_sheet("m_sfcx")).row_count(), 0);
+}
+
+TEST_F(Reports, APeriodRunsFromTheFirstSecondOfItsFirstDayToTheLastOfItsLast) {
+    sql("DELETE FROM sfczjl; DELETE FROM sfptsf;"
+        "INSERT INTO sfczjl (czrq, je) VALUES ('2024-02-29 23:59:59', 1), ('2024-03-02 23:59:59', 3);"
+        "INSERT INTO sfptsf (sfrq, je) VALUES ('2024-03-01 00:00:00', 2), ('2024-03-03 00:00:00', 4)");
+    Window& sheet = open_sheet("m_sfcx");
+    for (const auto& [from, to, amounts] : std::vector<std::array<QString, 3>>{
+             {"20240301", "20240302", "2.00 3.00"},
+             {"20240302", "", "3.00"},
+             {"", "20240301", "1.00 2.00 3.00 4.00"},
+             {"20240302", "20240301", ""},
+         }) {
+        find_between(sheet, from, to);
+        EXPECT_EQ(column_of(list_of(sheet), "je"), amounts) << from.toStdString() << " to " << to.toStdString();
+    }
+    EXPECT_EQ(result_line(sheet), "没有找到符合条件的收费信息");
+}
+
+TEST_F(Reports, StaffStatisticsCountEachPersonInTheirPost) {
+    sql("INSERT INTO dravenngzyy VALUES ('O''Neil', '学徒');"
+        "INSERT INTO sfptsf (sfrq, je, mfzltc, mfzlmz, sfytc) VALUES"
+        "('2024-03-31 23:59:59', 9, 1, 'O''Neil', '已立即结清'), ('2024-03-31 00:00:00', 9, 1, 'O''Neil', NULL)");
+    Window& sheet = open_sheet("m_yggztj");
+    Grid& staff = control<Grid>(sheet, "dw_2");
+    Grid& work = list_of(sheet);
+
+    EXPECT_THAT(find(sheet),
+                ElementsAre("2024-03-01|剪发||8.00||卡号:1002 |   美发助理:小李",
+                            "2024-03-05|剪发|48.00|9.60||卡号:1001 |   美发助理:小李",
+                            "2024-03-05|剪发|60.00|12.00||美发助理:", "2024-03-01|发卡|300.00|15.00||卡号:1002"));
+    EXPECT_EQ(result_line(sheet), "张师傅的工作情况如下：");
+    find_between(sheet, "", "20240101");
+    EXPECT_EQ(shown_row(work, 5), "2024-01-08|发卡|1092.00||50.00|卡号:1001");
+    EXPECT_EQ(shown_row(work, 0), "1500.00|44.60|50.00");
+
+    enter(sheet, "em_1", "20240302");
+    enter(sheet, "em_2", "20240331");
+    click_cell(staff, 2, "gzzl");
+    EXPECT_THAT(shown_rows(work), ElementsAre("2024-03-05|剪发|48.00|2.40||卡号:1001 |   美发师:张师傅",
+                                              "2024-03-05|染发|288.50||14.43|美发师:王丽华"));
+    press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_THAT(shown_rows(work), ElementsAre("2024-03-31||9.00||1.00|美发师:"));
+
+    click_cell(staff, 0, "rrxm_t");
+    find(sheet);
+    EXPECT_EQ(result_line(sheet), "O'Neil的工作情况如下：");
+}
+
+TEST_F(Reports, StaffStatisticsOfferThisMonthAndNeedSomebodyToCount) {
+    set_clock(DateTime({2024, 2, 10}));
+    sql("DELETE FROM dravenngzyy");
+    Window& sheet = open_sheet("m_yggztj");
+    auto& to = control<EditMask>(sheet, "em_2");
+    EXPECT_EQ(control<EditMask>(sheet, "em_1").text(), "2024-02-01");
+    EXPECT_EQ(to.text(), "2024-02-29");
+
+    enter(sheet, "em_2", "\t");
+    EXPECT_EQ(to.text(), "");
+    click(to);
+    EXPECT_EQ(to.text(), "2024-02-29");
+
+    expect_box("提示", "请首先选择要统计的员工");
+    find(sheet);
+    EXPECT_EQ(result_line(sheet), "");
+}
+
+TEST_F(Reports, BusinessStatisticsCountEveryCommission) {
+    sql("INSERT INTO sfsfgl (sfrq, mfzltc, sfytc) VALUES ('2024-03-04 00:00:00', 0.07, '已立即结清')");
+    Window& sheet = open_sheet("m_tjcx_jytj");
+    EXPECT_THAT(find(sheet),
+                ElementsAre("收取现金|2848.50|  收取的所有现金，包括发卡、充值和收费时收取的现金",
+                            "已提成现金|72.13|  已提成的所有现金，包括发卡、VIP收费和普通收费时提成的现金",
+                            "应提成现金|124.00|  应提成的所有现金，包括发卡、VIP收费和普通收费时应提成的现金",
+                            "结余现金|2776.37|  结余现金=收取现金-已提成现金"));
+    EXPECT_EQ(result_line(sheet), "分析完成");
+
+    for (const auto& [from, to, amounts] : std::vector<std::array<QString, 3>>{
+             {"", "20240101", "4148.50 212.20 149.00 3936.30"},
+             {"20240304", "", "0.00 0.07 0.00 -0.07"},
+             {"20240305", "20240301", "0.00 0.00 0.00 0.00"},
+         }) {
+        find_between(sheet, from, to);
+        EXPECT_EQ(column_of(list_of(sheet), "je"), amounts);
+    }
+}
+
+TEST_F(Reports, TotalsAreExactToTheFen) {
+    // Added up in floating point, these amounts come out more than a yuan wrong.
+    sql("DELETE FROM sfczjl; DELETE FROM sfptsf;"
+        "WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)"
+        "INSERT INTO sfptsf (sfrq, je) SELECT '2024-03-05 00:00:00', 999999999.99 FROM n");
+    Window& charges = open_sheet("m_sfcx");
+    find(charges);
+    EXPECT_EQ(shown_row(list_of(charges), 0), "9999999999900.00");
+    Window& business = open_sheet("m_tjcx_jytj");
+    find(business);
+    EXPECT_EQ(list_of(business).item(1, "je").text(), "9999999999900.00");
+}
+
+TEST_F(Reports, AFailedRefillIsRolledBackAndLeavesNoStaleRows) {
+    for (const auto& [menu_item, table] : {std::pair{"m_sfcx", "belkor_temp"}, {"m_yggztj", "gzyy_temp"}}) {
+        SCOPED_TRACE(table);
+        Window& sheet = open_sheet(menu_item);
+        const QStringList listed = find(sheet);
+        const QString select = QString("SELECT * FROM ") + table;
+        const QStringList stored = rows(select);
+
+        break_writes("INSERT", table);
+        expect_failure(sheet, "broken");
+        heal();
+        break_commits();
+        expect_failure(sheet, "FOREIGN KEY");
+        heal();
+        EXPECT_EQ(rows(select), stored);
+        EXPECT_EQ(find(sheet), listed);
+    }
+}
+
+TEST_F(Reports, AFailedSumShowsNoFigures) {
+    Window& sheet = open_sheet("m_tjcx_jytj");
+    const QStringList figures = find(sheet);
+    sql("ALTER TABLE sfsfgl RENAME TO mislaid");
+    expect_failure(sheet, "sfsfgl");
+    sql("ALTER TABLE mislaid RENAME TO sfsfgl");
+    EXPECT_EQ(find(sheet), figures);
+}
+
+}  // namespace
+}  // namespace perivane::test

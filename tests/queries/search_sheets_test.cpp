@@ -1,0 +1,76 @@
+// What all six sheets with a find button do alike.
+
+#include "harness/search_sheets.h"
+#include "harness/sample_shop.h"
+#include "harness/spreadsheets.h"
+
+namespace perivane::test {
+namespace {
+
+using testing::Contains;
+
+constexpr auto card_headings = "卡号|姓名|生日|电话|身份证号|金额|次数|卡片类型|发卡日期|发卡人|提成金额|提成结清情况";
+
+struct Sheet {
+    const char* menu_item;
+    const char* help_page;
+    const char* headings;
+    int rows;
+};
+
+constexpr std::array sheets{
+    Sheet{"m_cardinfom", "卡片信息维护", card_headings, 3},
+    Sheet{"m_sfxxwh", "普通收费信息维护",
+          "收费日期|服务项目|收取金额|美发师提成|美发助理提成|美发师|美发助理|提成结清情况", 2},
+    Sheet{"m_cardinfo", "如何查看VIP卡信息、存钱和消费记录", card_headings, 3},
+    Sheet{"m_sfcx", "收费信息查询", "日期|金额|说明", 4},
+    Sheet{"m_yggztj", "如何查看每个员工的工作和提成情况", "日期|服务项目|实收现金|应提成|已提成|说明", 4},
+    Sheet{"m_tjcx_jytj", "如何查看店铺所收现金", "科目|金额|说明", 4},
+};
+
+class SearchSheets : public ShopTest {
+protected:
+    SearchSheets() {
+        sql(sample_shop);
+        log_in();
+    }
+};
+
+TEST_F(SearchSheets, TheToolbarExportsEachListAsItStands) {
+    const QString too_long_for_a_cell = "  应提成的所有现金，包括发卡、VIP收费和普通收费时应提成的现金";
+    for (const Sheet& each : sheets) {
+        SCOPED_TRACE(each.menu_item);
+        Window& sheet = open_sheet(each.menu_item);
+        Grid& list = control<Grid>(sheet, "dw_1");
+        find(sheet);
+        click_cell(list, 0, "je_t");
+        ASSERT_EQ(list.row_count(), each.rows);
+
+        QStringList expected = QStringList{each.headings} + shown_rows(list);
+        if (!expected.filter(too_long_for_a_cell).isEmpty()) {
+            expect_box("提示", testing::EndsWith("系统将截短该项!"));
+            expected.replaceInStrings(too_long_for_a_cell, too_long_for_a_cell.chopped(1));
+        }
+        const QString file = each.menu_item + QString(".xlsx");
+        expect_dialog([&](QWidget& /*dialog*/) { choose_file(file); });
+        expect_box("提示", "输出成功!");
+        click_toolbar("Excel");
+        verify();
+        EXPECT_EQ(spreadsheet_rows(file), expected);
+    }
+}
+
+TEST_F(SearchSheets, EachFitsTheScreenAndHasItsHelpPageAndItsListToPrint) {
+    for (const Sheet& each : sheets) {
+        SCOPED_TRACE(each.menu_item);
+        Window& sheet = open_sheet(each.menu_item);
+        const QWidget& holder = *sheet.parentWidget();
+        EXPECT_TRUE(holder.parentWidget()->rect().contains(holder.geometry()));
+        EXPECT_EQ(sheet.tag(), each.help_page);
+        EXPECT_EQ(globals().g_dw.get(), &control<Grid>(sheet, "dw_1"));
+        EXPECT_THAT(toolbar_texts(), Contains("打印"));
+    }
+}
+
+}  // namespace
+}  // namespace perivane::test
