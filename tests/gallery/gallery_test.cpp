@@ -72,7 +72,7 @@ protected:
                 if (name == item.sheet) return choose_menu(item.name);
             }
         }
-        if (name.startsWith("w_morvanec_") || name == "w_pj_print") choose_menu("m_dravenn_gzyy");
+        if (name.startsWith("w_morvanec_") || name == "w_pj_print") find(open_sheet("m_cardinfo"));
         open_window(name);
     }
 

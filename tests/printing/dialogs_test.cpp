@@ -1,5 +1,7 @@
 // The print dialog, its set-up-only form and the preview window.
 
+#include <QAbstractItemView>
+
 #include "printing/print_dialog.h"
 #include "printing/print_test.h"
 
@@ -257,6 +259,17 @@ TEST_F(PrintDialogs, PrinterAndPaperAreFoundByTheirWholeNameAndRemembered) {
     });
 }
 
+TEST_F(PrintDialogs, TheOpenPaperListShowsALongNameWhole) {
+    substitute_printers({{"Laser", {QPageSize(QPageSize::FanFoldGermanLegal)}}});
+    in_print_dialog([&] {
+        auto& list = part<DropDownListBox>("ddlb_paperlist");
+        list.showPopup();
+        ASSERT_GT(list.view()->sizeHintForColumn(0), list.width());
+        EXPECT_GE(list.view()->viewport()->width(), list.view()->sizeHintForColumn(0));
+        list.hidePopup();
+    });
+}
+
 TEST_F(PrintDialogs, ARefusedOrMissingPaperIsReported) {
     in_print_dialog([&] {
         substitute_printers({{pdf_printer().name, {QPageSize(QPageSize::A4)}}});
@@ -272,13 +285,14 @@ TEST_F(PrintDialogs, ARefusedOrMissingPaperIsReported) {
     });
 }
 
-TEST_F(PrintDialogs, AListWithoutAnOrientationTakesThePrinters) {
+TEST_F(PrintDialogs, AListBringsItsOwnSettingsAndLeavesTheRestToThePrinter) {
     Registry::instance().add_definition(
-        "d_either_way",
-        +[] { return Definition{.print = {.orientation = PrintSettings::printer_default, .paper_size = a5}}; });
+        "d_either_way", +[] {
+            return Definition{.print = {.orientation = PrintSettings::printer_default, .paper_size = a5, .zoom = 88}};
+        });
     grid().set_data_object("d_either_way");
     in_print_dialog([&] {
-        EXPECT_THAT(shown_settings().toStdString(), StartsWith("纵|11 A5|"));
+        EXPECT_EQ(shown_settings(), "纵|11 A5|1|1|1|100|88||1");
         EXPECT_EQ(default_printer()->paper.windowsId(), a5);
         click(part("rb_1"), QPoint(8, 8));
     });

@@ -119,6 +119,13 @@ TEST_F(Pages, AFailureIsReportedAndACancelIsNot) {
     print({});
 }
 
+TEST_F(Pages, EveryListOfTheShopFitsAcrossA4) {
+    for (const char* name : {"d_cx_card", "d_cx_belkor", "d_cx_gzyy", "d_cx_jyfx", "d_belkor_ptsf_wh"}) {
+        const DataStore list(name);
+        EXPECT_EQ(Pagination(list).page_count(), 1) << name;
+    }
+}
+
 TEST(PageRange, ReadsWhatAnOperatorTypes) {
     const std::pair<const char*, std::vector<int>> cases[] = {
         {"", {1, 2, 3, 4, 5}},

@@ -1,5 +1,6 @@
 #include "runtime/windows/plain_controls.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -98,6 +99,10 @@ void DropDownListBox::add_item(const QString& text, const QIcon& picture) {
     const int picked = currentIndex();
     addItem(picture, text);
     setCurrentIndex(picked);
+
+    // The open list grows wider than the box rather than shorten an item.
+    constexpr int room_beside_text = 48;
+    view()->setMinimumWidth(std::max(view()->minimumWidth(), fontMetrics().horizontalAdvance(text) + room_beside_text));
 }
 
 QRect DropDownListBox::widget_geometry(const Bounds& bounds) {
