@@ -87,6 +87,15 @@ TEST_F(CardQuery, ABirthdayWithoutAToDateLooksAhead) {
     EXPECT_EQ(numbers_found(), "0077");
 }
 
+TEST_F(CardQuery, APeriodIsSearchedWithoutReadingEveryCard) {
+    for (const auto& [field, day] : {std::pair{"em_1", "20240301"}, {"em_1", "20241231"}, {"em_4", "20240301"}}) {
+        enter(sheet, field, day);
+        find(sheet);
+        EXPECT_THAT(rows("EXPLAIN QUERY PLAN " + cards.definition().select).filter("SCAN"), testing::IsEmpty()) << day;
+        enter(sheet, field, "");
+    }
+}
+
 TEST_F(CardQuery, TheIssuerIsPickedFromAllStaff) {
     auto& issuer = control<DropDownListBox>(sheet, "ddplb_1");
     EXPECT_EQ(issuer.count(), 4);
