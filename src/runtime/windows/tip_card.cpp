@@ -55,6 +55,7 @@ QRegion TipCard::region() const {
 void TipCard::paint(QPainter& painter) const {
     const QRect whole(QPoint(), size());
     painter.fillRect(whole, back_colour);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(colours::grey_text);
     painter.drawPath(outline());
 
