@@ -53,6 +53,7 @@ protected:
         host = open_window<w_button_test>("w_button_test");
         button().on_clicked = [this] { ++clicks; };
         settle();
+        act("out");
     }
 
     uo_button_xp& button() { return host->button; }
@@ -181,6 +182,27 @@ TEST_F(Button, ItsAccessKeyFinishesTheFieldFirstAndClicksOnceWhenHeld) {
     key(QEvent::KeyRelease, Qt::Key_Q, false, Qt::AltModifier);
     EXPECT_EQ(clicks_before_modified, 0);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Button, AHeldKeyActsOnceAlsoWhenItsRepeatsComeUnmarked) {
+    quint64 time = 0;
+    const auto hold = [&](Qt::Key held, const QString& text, Qt::KeyboardModifiers modifiers = {}) {
+        ++time;
+        for (int stroke = 0; stroke < 3; ++stroke) {
+            for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent unmarked(type, held, modifiers, /*nativeScanCode=*/65, 0, 0, text);
+                unmarked.setTimestamp(type == QEvent::KeyPress ? time : ++time);
+                QCoreApplication::sendEvent(host->windowHandle(), &unmarked);
+                settle();
+            }
+        }
+    };
+    hold(Qt::Key_0, "0");
+    EXPECT_EQ(host->field.text(), "000");
+    hold(Qt::Key_Q, "q", Qt::AltModifier);
+    hold(Qt::Key_Space, " ");
+    hold(Qt::Key_Return, "\r");
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(Button, APressThatABoxInterruptedLeavesNothingPushed) {

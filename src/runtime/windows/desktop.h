@@ -5,6 +5,7 @@
 #include <any>
 #include <vector>
 
+#include "runtime/windows/key_repeats.h"
 #include "runtime/windows/window.h"
 
 namespace perivane {
@@ -52,6 +53,7 @@ private:
     std::vector<Window*> windows_;
     Ref<Window> in_use_;
     QPointer<QObject> composing_;  // where an input method is composing text
+    KeyRepeats key_repeats_;
 };
 
 /// The open window of that class, seen as `Interface`; null when it is not open.
