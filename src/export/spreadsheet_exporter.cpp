@@ -51,7 +51,7 @@ QString cell_text(const DataStore& grid, int row, const LayoutObject& field) {
 }
 
 /// Tells the operator when something has to be cut off.
-QString fit_to_cell(const QString& text) {
+QString fit_to_cell(QString text) {
     if (gbk_length(text) <= cell_bytes) return text;
     message_box("提示", "“" + text + QString("”超过了 %1 个字符，系统将截短该项!").arg(cell_bytes));
     return gbk_left(text, cell_bytes);
@@ -62,10 +62,7 @@ void assemble(const DataStore& grid, DataStore& cells) {
     const std::vector<FileColumn> columns = file_columns(grid);
     const auto append_row = [&](const auto& text_of) {
         const int row = cells.insert_row();
-        for (int number = 1; const FileColumn& column : columns) {
-            const QString text = text_of(column);
-            cells.set_item(row, number++, text.isEmpty() ? Value() : Value(text));
-        }
+        for (int number = 1; const FileColumn& column : columns) cells.set_item(row, number++, text_of(column));
     };
     append_row([](const FileColumn& column) { return column.title; });
     for (int row = 1; row <= grid.row_count(); ++row)

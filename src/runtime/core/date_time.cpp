@@ -9,6 +9,13 @@ QString padded(int number, int digits) {
     return QString::number(number).rightJustified(digits, '0');
 }
 
+/// Writes `number` over the letters of `field`, in place: a long list formats a date for each row.
+void write_digits(QString& text, QStringView field, int number) {
+    const qsizetype start = text.indexOf(field);
+    if (start < 0) return;
+    for (qsizetype at = start + field.size(); at-- > start; number /= 10) text[at] = QChar('0' + number % 10);
+}
+
 std::optional<DateTime> moment_if_valid(QDate date, QTime time) {
     if (!date.isValid() || date.year() < 1 || !time.isValid()) return std::nullopt;
     return DateTime(date, time);
@@ -48,10 +55,11 @@ QString format_date(QDate date, const QString& pattern) {
     int month = 0;
     int day = 0;
     date.getDate(&year, &month, &day);
-    return QString(pattern)
-        .replace(u"yyyy"_qs, padded(year, 4))
-        .replace(u"mm"_qs, padded(month, 2))
-        .replace(u"dd"_qs, padded(day, 2));
+    QString text = pattern;
+    write_digits(text, u"yyyy", year);
+    write_digits(text, u"mm", month);
+    write_digits(text, u"dd", day);
+    return text;
 }
 
 }  // namespace perivane

@@ -75,7 +75,7 @@ RowId CellTable::add_row(const Statement& statement) {
 
 void CellTable::clear() {
     for (PackedColumn& column : columns_) column.cells = std::vector<Cell>();
-    std::string().swap(texts_);
+    texts_.clear();
     row_count_ = 0;
 }
 
@@ -95,6 +95,11 @@ Values CellTable::values(RowId row) const {
     Values all;
     for (int column = 0; column < column_count(); ++column) all.push_back(value(row, column));
     return all;
+}
+
+std::string_view CellTable::utf8(RowId row, int column) const {
+    const Cell packed = cell(row, column);
+    return packed == null_cell || columns_[column].kind != DataType::text ? std::string_view() : text_of(packed);
 }
 
 void CellTable::set_value(RowId row, int column, const Value& value) {
@@ -156,12 +161,12 @@ CellTable::Cell CellTable::pack(const Value& value, DataType::Kind kind) {
 CellTable::Cell CellTable::pack_text(std::string_view text) {
     text = text.substr(0, longest_text);
     const auto packed = static_cast<Cell>(texts_.size() << length_bits | text.size());
-    texts_ += text;
+    texts_.append(QByteArrayView(text));
     return packed;
 }
 
 std::string_view CellTable::text_of(Cell cell) const {
-    return std::string_view(texts_).substr(cell >> length_bits, cell & longest_text);
+    return {texts_.constData() + (cell >> length_bits), cell & longest_text};
 }
 
 /// Replaces each text by its rank. Only the distinct texts are collated.

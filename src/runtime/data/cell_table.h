@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <cstdint>
 #include <span>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/data/definition.h"
@@ -30,6 +31,8 @@ public:
 
     Value value(RowId row, int column) const;
     Values values(RowId row) const;
+    /// Empty for a null and for a column that holds no texts. Valid until the next change.
+    std::string_view utf8(RowId row, int column) const;
     /// Converts `value` to the column's type.
     void set_value(RowId row, int column, const Value& value);
 
@@ -55,7 +58,7 @@ private:
     void rank_texts(std::vector<Cell>& cells) const;
 
     std::vector<PackedColumn> columns_;
-    std::string texts_;  // UTF-8
+    QByteArray texts_;  // UTF-8; unlike a std::string, a large one grows without being copied
     RowId row_count_ = 0;
 };
 

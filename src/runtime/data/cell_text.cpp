@@ -33,7 +33,7 @@ TypedValue read_exact_number(const QString& text, bool whole) {
 QString format_value(const Value& value, const QString& format) {
     const auto* moment = std::get_if<DateTime>(&value.content());
     if (!moment) return value.text();
-    if (format.contains("yyyy")) return format_date(moment->date(), format);
+    if (format.contains(u"yyyy")) return format_date(moment->date(), format);
     return moment->time() == QTime(0, 0) ? format_date(moment->date()) : moment->to_string();
 }
 

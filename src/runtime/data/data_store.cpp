@@ -159,6 +159,11 @@ Value DataStore::item(int row, ColumnRef column) const {
     return has_row(row) ? rows_->buffer.cells().value(id_of(row), index) : Value();
 }
 
+std::string_view DataStore::utf8(int row, int column) const {
+    const int index = ColumnRef(column).required_in(definition_);
+    return has_row(row) ? rows_->buffer.cells().utf8(id_of(row), index) : std::string_view();
+}
+
 Value DataStore::original_item(int row, ColumnRef column) const {
     const int index = column.required_in(definition_);
     return has_row(row) && !is_new_row(row) ? rows_->buffer.original(id_of(row), index) : Value();
@@ -188,7 +193,10 @@ QString DataStore::display_text(int row, const LayoutObject& object) const {
     if (edit.kind == EditStyle::password) return hidden_password;
 
     const Value value = object_value(row, object);
-    if (!value.is_null() && (edit.kind == EditStyle::code_table || edit.display_column != edit.data_column)) {
+    if (!value.is_null() && edit.kind == EditStyle::code_table) {
+        const auto code = std::ranges::find(edit.codes, value.text(), &CodeEntry::value);
+        if (code != edit.codes.end()) return code->display;
+    } else if (!value.is_null() && edit.display_column != edit.data_column) {
         const QString stored = value.text();
         for (const ListEntry& entry : list_entries(object)) {
             if (entry.value.text() == stored) return entry.display;

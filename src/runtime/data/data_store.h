@@ -83,6 +83,8 @@ public:
     bool has_row(int row) const { return row >= 1 && row <= row_count(); }
     /// Throws a `ScriptError` when there is no such column.
     Value item(int row, ColumnRef column) const;
+    /// For reading many texts without making a `Value` of each; columns count from 1. Valid until the next change.
+    std::string_view utf8(int row, int column) const;
     /// The value that the database holds, as far as this store knows.
     Value original_item(int row, ColumnRef column) const;
     /// The first row from `start` on that passes the test.

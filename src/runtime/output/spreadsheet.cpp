@@ -8,8 +8,6 @@
 #include <QTemporaryFile>
 #include <algorithm>
 
-#include "runtime/core/text.h"
-#include "runtime/data/cell_text.h"
 #include "runtime/output/save_dialog.h"
 #include "runtime/windows/message_box.h"
 
@@ -17,19 +15,26 @@
 namespace perivane {
 namespace {
 
-constexpr int column_padding = 2;       // in widths of a digit, of which a Chinese character takes two
+constexpr int column_padding = 2;       // in widths of a digit
 constexpr long spare_room = 1'000'000;  // in bytes, for the small parts of a workbook
 constexpr auto no_temporary_room = "临时文件夹不能写入，或者磁盘空间不足。";
 
+/// In widths of a digit, of which a Chinese character takes two.
+int width_of(std::string_view utf8) {
+    int width = 0;
+    for (const unsigned char byte : utf8) width += byte < 0x80 ? 1 : byte >= 0xC0 ? 2 : 0;
+    return width;
+}
+
 void write_cells(const DataStore& store, lxw_worksheet* sheet, lxw_format* as_text) {
     std::vector<int> widths(store.definition().columns.size());
+    std::string text;  // for the zero at its end
     for (int row = 0; row < store.row_count(); ++row) {
         for (lxw_col_t column = 0; column < widths.size(); ++column) {
-            const Value value = store.item(row + 1, column + 1);
-            if (value.is_null()) continue;
-            const QString text = format_value(value);
-            worksheet_write_string(sheet, row, column, text.toUtf8().constData(), as_text);
-            widths[column] = std::max(widths[column], gbk_length(text));
+            text = store.utf8(row + 1, column + 1);
+            if (text.empty()) continue;
+            worksheet_write_string(sheet, row, column, text.c_str(), as_text);
+            widths[column] = std::max(widths[column], width_of(text));
         }
     }
     for (lxw_col_t column = 0; column < widths.size(); ++column) {

@@ -4,7 +4,7 @@
 
 namespace perivane {
 
-/// Writes the rows of `store` to an .xlsx file, every cell as text and without a line of headings.
+/// Writes the rows of `store`, whose columns hold texts, to an .xlsx file, without a line of headings.
 /// With an empty `filename` the operator chooses the file.
 ///
 /// False when the operator cancels, or has been told why the file cannot be written. A file that was there is then
