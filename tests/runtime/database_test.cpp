@@ -56,6 +56,8 @@ TEST_F(DatabaseTest, OffersDateAndMoneyFunctions) {
         {"now()", "2024-03-05 10:00:00"},
         {"cdate('2024-3-5')", "2024-03-05 00:00:00"},
         {"cdate('2024-02-30')", "null"},
+        {"CONVERT(DATE,'2024-3-5') || convert( date , '20240306')", "2024-03-05 00:00:002024-03-06 00:00:00"},
+        {"/* it's */ 'a''CONVERT(DATE,' || CONVERT(DATE,'2024-3-5')", "a'CONVERT(DATE,2024-03-05 00:00:00"},
         {"dateadd('yyyy', 1, '2024-02-29 08:00:00')", "2025-02-28 08:00:00"},
         {"dateadd('d', 99999999999, now())", "null"},
         {"datediff('yyyy', '2023-12-31', '2024-01-01')", "1"},

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "runtime/database/sql_text.h"
+
 namespace perivane {
 namespace {
 
@@ -36,7 +38,7 @@ void Statement::Finalize::operator()(sqlite3_stmt* statement) const {
 }
 
 Statement::Statement(sqlite3* connection, const QString& sql) : connection_(connection) {
-    const QByteArray text = sql.toUtf8();
+    const QByteArray text = with_date_conversions(sql).toUtf8();
     sqlite3_stmt* prepared = nullptr;
     const char* rest = nullptr;
     if (!connection || sqlite3_prepare_v2(connection, text.constData(), -1, &prepared, &rest) != SQLITE_OK) {
