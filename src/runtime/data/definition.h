@@ -126,6 +126,8 @@ struct Layout {
     int detail_height = 0;
     int summary_height = 0;
     std::vector<LayoutObject> objects;
+    /// Behind the headings on the screen, as 0xRRGGBB; without one they have the program's colour.
+    std::optional<std::uint32_t> heading_colour;
 
     const LayoutObject* find(QAnyStringView name) const;
     LayoutObject* find(QAnyStringView name);

@@ -30,6 +30,7 @@ CellEditor::CellEditor(QWidget* parent) : QLineEdit(parent) {
 
     list_.setWindowFlags(Qt::Popup);
     list_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_.setItemDelegate(&list_painter_);
     list_.setMouseTracking(true);
     list_.installEventFilter(this);
     connect(&list_, &QListWidget::entered, this,
@@ -104,12 +105,14 @@ void CellEditor::open_list() {
     const std::vector<ListEntry> offered = entries();
     if (offered.empty()) return;
     list_.clear();
+    list_painter_.show_rows_of(entry_rows());
     for (const ListEntry& entry : offered)
         (new QListWidgetItem(entry.display, &list_))->setSizeHint({0, list_line_height});
     list_.setCurrentRow(std::max(matching_entry(offered), 0));
 
     const int list_height = std::min(list_.count(), most_list_lines) * list_line_height + 2 * list_.frameWidth();
-    QRect place(mapToGlobal(QPoint(0, height())), QSize(std::max(width(), least_list_width), list_height));
+    const int list_width = std::max({width(), least_list_width, list_painter_.row_width()});
+    QRect place(mapToGlobal(QPoint(0, height())), QSize(list_width, list_height));
     if (place.bottom() > screen()->availableGeometry().bottom()) place.translate(0, -list_height - height());
     list_.setGeometry(place);
     list_.show();

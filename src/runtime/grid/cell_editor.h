@@ -6,6 +6,7 @@
 #include "runtime/data/cell_text.h"
 #include "runtime/data/data_store.h"
 #include "runtime/grid/arrangement.h"
+#include "runtime/grid/row_delegate.h"
 
 namespace perivane {
 
@@ -41,6 +42,8 @@ public:
     std::function<void()> on_chosen;
     /// What the list offers at this moment.
     std::function<std::vector<ListEntry>()> entries;
+    /// The store that those entries come from; null for a code table.
+    std::function<const DataStore*()> entry_rows;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,6 +58,7 @@ private:
     DataType type_;
     bool edited_ = false;
     int chosen_ = -1;  // the entry, until the operator types again; entries may share their text
+    RowDelegate list_painter_;
     QListWidget list_{this};
 };
 

@@ -17,6 +17,7 @@ Grid::Grid() {
         const LayoutObject* field = definition().layout.find(current_column_);
         return field ? list_entries(*field) : std::vector<ListEntry>();
     };
+    editor_.entry_rows = [this] { return child(current_column_); };
     editor_.on_typed = [this] { on_editchanged(current_row(), QString(current_column_), editor_.public_text()); };
     editor_.on_chosen = [this] { accept_text(); };
     place_editor();

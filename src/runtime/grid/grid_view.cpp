@@ -143,7 +143,8 @@ void GridView::update_scroll_ranges() {
 void GridView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(viewport());
     const int header_height = arrangement_.height_of(Band::header);
-    painter.fillRect(0, 0, viewport()->width(), header_height, colours::heading);
+    painter.fillRect(0, 0, viewport()->width(), header_height,
+                     QColor(definition().layout.heading_colour.value_or(colours::heading.rgb())));
     painter.translate(-horizontalScrollBar()->value(), 0);
 
     const int bottom = summary_top();
