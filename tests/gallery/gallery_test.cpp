@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "contracts/function_menus.h"
+#include "contracts/query_window.h"
 #include "contracts/shared_controls.h"
 #include "harness/sample_shop.h"
 #include "harness/search_sheets.h"
@@ -67,6 +68,10 @@ protected:
             choose_menu("m_addmony");
             return type_text("1002\n\n300\n10");
         }
+        if (name == "w_morvanec_wncx") {
+            Grid cards("d_cx_card");
+            return static_cast<void>(open_window(name, wncx_dw{.dw = &cards}));
+        }
         for (const FunctionMenu& menu : function_menus()) {
             for (const FunctionItem& item : menu.items) {
                 if (name == item.sheet) return choose_menu(item.name);
@@ -85,6 +90,7 @@ protected:
             type_text("\t60");
             click(control<QWidget>(window, "cb_2"));
         }
+        if (name == "w_morvanec_wncx") type_text("金额\n>=\n500\n提成结清\n=\n月底一次结清");
         if (name == "w_belkor_ptsf") type_text("\n80\n王\n\n陈\n");
         if (dynamic_cast<SearchSheet*>(&window)) search_and_pick(window);
     }
