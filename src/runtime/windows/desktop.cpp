@@ -111,11 +111,16 @@ void Desktop::forget(Window& window) {
 
 void Desktop::resume() {
     in_use_ = nullptr;
-    for (Window* window : windows_ | std::views::reverse) {
-        if (!window->shown_ || window->closing_) continue;
-        if (!window->outer_widget().isMinimized()) window->show_widget();
-        return use(*window);
-    }
+    auto open = windows_ | std::views::reverse |
+                std::views::filter([](const Window* window) { return window->shown_ && !window->closing_; });
+    if (open.empty()) return;
+
+    const auto in_sight = std::ranges::find_if(open, [](Window* window) {
+        return window->kind() != WindowKind::frame && !window->outer_widget().isMinimized();
+    });
+    Window& next = in_sight == open.end() ? *open.front() : **in_sight;
+    if (!next.outer_widget().isMinimized()) next.show_widget();
+    use(next);
 }
 
 void Desktop::close_all() {

@@ -46,7 +46,8 @@ private:
     void start(Window& window);
     void use(Window& window);
     void forget(Window& window);
-    /// Runs `on_activate` of the window used last, after another has disturbed the toolbar.
+    /// Runs `on_activate` of the window used last, after another has disturbed the toolbar. A minimised window has its
+    /// turn only when no other is left.
     void resume();
     bool filter_key(QWidget& receiver, const QKeyEvent& key);
 

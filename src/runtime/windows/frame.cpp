@@ -1,6 +1,5 @@
 #include "runtime/windows/frame.h"
 
-#include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -10,6 +9,7 @@
 #include "runtime/drawing/colours.h"
 #include "runtime/drawing/units.h"
 #include "runtime/windows/desktop.h"
+#include "runtime/windows/sheet_holder.h"
 
 namespace perivane {
 namespace {
@@ -94,8 +94,8 @@ void Frame::hold(Window& sheet, Placement placement) {
     std::erase_if(sheets_, [](const Ref<Window>& closed) { return !closed; });
     sheets_.emplace_back(&sheet);
 
-    sheet.sheet_holder_ = mdi_1.addSubWindow(&sheet);
-    sheet.sheet_holder_->setAttribute(Qt::WA_DeleteOnClose, false);
+    sheet.sheet_holder_ = new SheetHolder(sheet, mdi_1);
+    sheet.sheet_holder_->on_minimised = [] { Desktop::instance().resume(); };
     sheet.dress(*sheet.sheet_holder_, Qt::SubWindow);
     if (placement == Placement::fill_workspace) sheet.set_bounds(room_for(sheet));
 }

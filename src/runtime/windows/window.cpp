@@ -1,8 +1,6 @@
 #include "runtime/windows/window.h"
 
 #include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include "runtime/drawing/units.h"
 #include "runtime/windows/desktop.h"
 #include "runtime/windows/frame.h"
+#include "runtime/windows/sheet_holder.h"
 
 namespace perivane {
 namespace {
@@ -66,12 +65,13 @@ void Window::appear() {
 }
 
 void Window::show_widget() {
-    QWidget& outer = outer_widget();
-    if (outer.isMinimized()) outer.showNormal();
-    show();
-    outer.show();
-    outer.raise();
-    if (sheet_holder_) sheet_holder_->mdiArea()->setActiveSubWindow(sheet_holder_);
+    if (sheet_holder_) {
+        sheet_holder_->bring_forward();
+    } else {
+        if (isMinimized()) showNormal();
+        show();
+        raise();
+    }
     if (!is_blocked()) window()->activateWindow();
 }
 

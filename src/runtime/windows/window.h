@@ -6,11 +6,10 @@
 
 #include "runtime/windows/control.h"
 
-class QMdiSubWindow;
-
 namespace perivane {
 
 class Frame;
+class SheetHolder;
 
 enum class WindowKind {
     main,
@@ -119,7 +118,7 @@ private:
     std::any parameter_;
     std::function<void(std::any)> hand_back_;  // to the opener of a response window, when it has closed
     std::any return_value_;
-    QMdiSubWindow* sheet_holder_ = nullptr;
+    SheetHolder* sheet_holder_ = nullptr;
     bool shown_ = false;
     bool closing_ = false;
     bool placing_ = false;
