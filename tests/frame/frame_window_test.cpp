@@ -112,7 +112,7 @@ TEST_F(FrameTest, ALargeSheetCanBeScrolledToWhateverTheSheetsHaveBeenThrough) {
     }
 }
 
-TEST_F(FrameTest, ASheetComesIntoViewWhenItIsChosenInAScrolledWorkspace) {
+TEST_F(FrameTest, TheWorkspaceScrollsToTheSheetThatIsChosenAndTheControlThatTabReaches) {
     open_empty_frame();
     Window& small = open_sheet("m_fwxm");
     open_sheet("m_dravenn_gzyy").set_bounds({0, 0, 9000, 6000});
@@ -122,6 +122,11 @@ TEST_F(FrameTest, ASheetComesIntoViewWhenItIsChosenInAScrolledWorkspace) {
 
     open_sheet("m_fwxm");
     EXPECT_TRUE(workspace.viewport()->rect().contains(small.parentWidget()->geometry()));
+
+    auto& far_field = open_sheet("m_dravenn_gzyy").place<SingleLineEdit>("far", {8000, 5000, 400, 80}, 20);
+    type_text("\t\t\t\t");
+    EXPECT_TRUE(far_field.hasFocus());
+    EXPECT_EQ(far_field.visibleRegion(), far_field.rect());
 }
 
 TEST_F(FrameTest, ClosingAsksEachSheetAndOneRefusalKeepsEverythingOpen) {

@@ -39,7 +39,7 @@ void SheetHolder::bring_forward() {
     show();
     raise();
     mdiArea()->setActiveSubWindow(this);
-    if (!is_new) scroll_into_view();
+    if (!is_new) scroll_to(*this);
 }
 
 QMdiSubWindow* SheetHolder::other_maximised() const {
@@ -49,11 +49,13 @@ QMdiSubWindow* SheetHolder::other_maximised() const {
     return nullptr;
 }
 
-void SheetHolder::scroll_into_view() {
+void SheetHolder::scroll_to(const QWidget& widget) {
+    if (!widget.isVisible()) return;
     const QMdiArea& workspace = *mdiArea();
     const QRect view = workspace.viewport()->rect();
-    scroll_to_span(*workspace.horizontalScrollBar(), x(), geometry().right(), view.right());
-    scroll_to_span(*workspace.verticalScrollBar(), y(), geometry().bottom(), view.bottom());
+    const QRect place(widget.mapTo(workspace.viewport(), QPoint()), widget.size());
+    scroll_to_span(*workspace.horizontalScrollBar(), place.left(), place.right(), view.right());
+    scroll_to_span(*workspace.verticalScrollBar(), place.top(), place.bottom(), view.bottom());
 }
 
 void SheetHolder::focusInEvent(QFocusEvent* event) {

@@ -17,6 +17,8 @@ public:
 
     /// Shows the sheet over the others, restored if it was minimised and scrolled to if it was out of sight.
     void bring_forward();
+    /// Scrolls the workspace to the sheet or to a control of it.
+    void scroll_to(const QWidget& widget);
 
     std::function<void()> on_minimised;
 
@@ -25,7 +27,6 @@ protected:
 
 private:
     QMdiSubWindow* other_maximised() const;
-    void scroll_into_view();
     void pass_focus_on();
 
     Window& sheet_;

@@ -123,6 +123,7 @@ bool Window::focusNextPrevChild(bool next) {
     auto stop = std::ranges::find_if(stops, &Control::has_focus);
     if (stop == stops.end() || ++stop == stops.end()) stop = stops.begin();
     (*stop)->widget().setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (sheet_holder_ && is_live()) sheet_holder_->scroll_to((*stop)->widget());
     return true;
 }
 
