@@ -1,6 +1,7 @@
 #include "runtime/windows/message_box.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 #include "runtime/core/script.h"
@@ -8,6 +9,9 @@
 
 namespace perivane {
 namespace {
+
+/// Keeps the box of a short text wide enough for its title to show.
+constexpr int least_text_width = 140;
 
 QMessageBox::Icon to_qt(BoxIcon icon) {
     switch (icon) {
@@ -25,6 +29,7 @@ int show_box(const QString& title, const QString& text, BoxIcon icon, QMessageBo
     QMessageBox box(to_qt(icon), title, text, buttons, Desktop::instance().dialog_parent());
     box.setTextFormat(Qt::PlainText);  // the text may quote what somebody typed
     box.setDefaultButton(preset);
+    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) label->setMinimumWidth(least_text_width);
 
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int answer = box.exec();
