@@ -29,21 +29,16 @@ protected:
         days().set_text(text);
         click(button_of("w_card_srts", "cb_2"));
     }
-    static QStringList listed() {
-        QStringList numbers;
-        for (int row = 1; row <= list().row_count(); ++row) numbers << list().item(row, "kh").text();
-        return numbers;
-    }
 };
 
 TEST_F(BirthdaySheet, ListsFromTodayOnAndAcrossTheYearEnd) {
     log_in_to_reminder();
     EXPECT_EQ(days().text(), "7");
-    EXPECT_THAT(listed(), UnorderedElementsAre("today", "in 7"));
+    EXPECT_THAT(numbers_in(list()), UnorderedElementsAre("today", "in 7"));
     search("8");
-    EXPECT_THAT(listed(), UnorderedElementsAre("today", "in 7", "in 8"));
+    EXPECT_THAT(numbers_in(list()), UnorderedElementsAre("today", "in 7", "in 8"));
     search("99999");
-    EXPECT_THAT(listed(), UnorderedElementsAre("past", "today", "in 7", "in 8"));
+    EXPECT_THAT(numbers_in(list()), UnorderedElementsAre("past", "today", "in 7", "in 8"));
 }
 
 TEST_F(BirthdaySheet, ALookAheadWithoutAValueCountsAsNoDays) {
@@ -52,7 +47,7 @@ TEST_F(BirthdaySheet, ALookAheadWithoutAValueCountsAsNoDays) {
     globals().g_i_srjg.reset();
     open_sheet("m_stravel_srkh");
     EXPECT_EQ(days().text(), "");
-    EXPECT_THAT(listed(), ElementsAre("today"));
+    EXPECT_THAT(numbers_in(list()), ElementsAre("today"));
 }
 
 TEST_F(BirthdaySheet, ASearchDropsEditsAndClosingStoresThem) {

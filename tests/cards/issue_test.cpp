@@ -15,9 +15,6 @@ class IssueSheet : public FrontDeskTest {
 protected:
     void expect_issued(const std::string& kh) { expect_box("提示", "发卡成功!\r\n卡号：" + kh); }
     void expect_refusal() { expect_box("警告", "发卡失败! ,请检查输入的卡号是不是已经存在"); }
-    void expect_question(QMessageBox::StandardButton answer) {
-        expect_box("提示信息", "当前窗口中数据已经改变，是否存储?", answer);
-    }
 
     /// Card 300, a count card with 200 in money and 10 uses. The cursor stays in the uses.
     static void type_card() { type_text("300\n\n孙美玲\n\n\n\n200\n10"); }
@@ -27,11 +24,6 @@ protected:
     }
     QStringList deposits(const QString& kh = "300") {
         return rows("SELECT date(czrq), je, cs, bz FROM sfczjl WHERE kh = '" + kh + "' ORDER BY bh");
-    }
-    QStringList listed() const {
-        QStringList numbers;
-        for (int row = 1; row <= list.row_count(); ++row) numbers << list.item(row, "kh").text();
-        return numbers;
     }
 
     Window& sheet = open_sheet("m_madecard");
@@ -50,7 +42,7 @@ TEST_F(IssueSheet, IssuesACardByKeyboardAndStartsTheNext) {
                             "2024-03-04 00:00:00|王丽华|12.5|已立即结清"));
     EXPECT_THAT(deposits(), ElementsAre("2024-03-04|200|10|发卡"));
     EXPECT_EQ(shown_row(form, 1), blank_form);
-    EXPECT_THAT(listed(), ElementsAre("300"));
+    EXPECT_THAT(numbers_in(list), ElementsAre("300"));
 
     expect_issued("301");
     type_text("301\n打\n\n\n\n\n500");
@@ -63,14 +55,14 @@ TEST_F(IssueSheet, IssuesACardByKeyboardAndStartsTheNext) {
 TEST_F(IssueSheet, TheListNarrowsToTheNumbersThatBeginWithWhatIsTyped) {
     sql("INSERT INTO card (kh) VALUES ('0100'), ('A%''1')");
     list.retrieve();
-    EXPECT_THAT(listed(), ElementsAre("0100", "1001", "1002", "1003", "A%'1"));
+    EXPECT_THAT(numbers_in(list), ElementsAre("0100", "1001", "1002", "1003", "A%'1"));
     type_text("100");
-    EXPECT_THAT(listed(), ElementsAre("1001", "1002", "1003"));
+    EXPECT_THAT(numbers_in(list), ElementsAre("1001", "1002", "1003"));
     overtype(form, "kh", "%");
-    EXPECT_THAT(listed(), IsEmpty());
+    EXPECT_THAT(numbers_in(list), IsEmpty());
     overtype(form, "kh", "a%'");
     type_text("\n\n1");  // another field narrows nothing
-    EXPECT_THAT(listed(), ElementsAre("A%'1"));
+    EXPECT_THAT(numbers_in(list), ElementsAre("A%'1"));
 }
 
 TEST_F(IssueSheet, ACardThatIsRefusedStaysOnTheForm) {

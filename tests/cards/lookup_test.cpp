@@ -11,9 +11,6 @@ using testing::ElementsAre;
 class LookupSheet : public FrontDeskTest {
 protected:
     void expect_no_card() { expect_box("提示", "没有此编号的卡片\r\n可点击菜单【vip卡管理 / 发卡】发放vip卡片"); }
-    void expect_question(QMessageBox::StandardButton answer) {
-        expect_box("提示信息", "当前窗口中数据已经改变，是否存储?", answer);
-    }
     void look_up(const QString& kh) {
         click(number);
         type_text(kh + '\n');

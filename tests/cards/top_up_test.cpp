@@ -10,9 +10,8 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::StartsWith;
+using testing::MatchesRegex;
 
 class TopUp : public FrontDeskTest {
 protected:
@@ -58,7 +57,7 @@ TEST_F(TopUp, AfterFailuresItIsStoredExactlyOnce) {
     click(button());
     type_text("10");
     expect_nothing_stored_by_failures({"INSERT sfczjl", "UPDATE card"}, [&](const QString&) {
-        expect_box("提示", AllOf(StartsWith("充值失败\r\n"), HasSubstr("数据")));
+        expect_box("提示", MatchesRegex("充值失败\r\n.+"));
         click(button());
     });
 

@@ -16,7 +16,7 @@ class Charge : public FrontDeskTest {
 protected:
     void expect_success() { expect_box("提示", "收费成功"); }
     /// The form's own statement is reported by the grid first.
-    void expect_failure(bool of_the_form, const std::string& reason = "数据") {
+    void expect_failure(bool of_the_form, const std::string& reason = "") {
         if (of_the_form) expect_box("数据库错误", HasSubstr(reason));
         expect_box("提示", AllOf(StartsWith("收费失败\r\n"), HasSubstr(reason)));
     }

@@ -1,12 +1,10 @@
 // The export, read back by an independent reader.
 
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QDir>
-#include <csignal>
 
 #include "contracts/shared_controls.h"
+#include "harness/full_disk.h"
 #include "harness/gallery.h"
 #include "harness/sample_shop.h"
 #include "harness/shop_test.h"
@@ -25,21 +23,6 @@ public:
 
     Grid& dw_1 = place<Grid>("dw_1", {20, 20, 2300, 800}, 10);
     Exporter& uo_1 = place_registered<Exporter>("uo_savetoexcel", "uo_1", {}, 0);
-};
-
-/// Lets no file grow beyond `bytes` for as long as it lives, as a full disk would.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &former_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, former_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &former_); }
-
-private:
-    rlimit former_{};
 };
 
 class Export : public ShopTest {

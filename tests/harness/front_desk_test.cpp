@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "harness/full_disk.h"
 #include "harness/sample_shop.h"
 
 namespace perivane::test {
@@ -24,9 +25,11 @@ QStringList FrontDeskTest::books() {
 void FrontDeskTest::expect_nothing_stored_by_failures(const QStringList& writes,
                                                       const std::function<void(const QString&)>& attempt) {
     const QStringList before = books();
+    std::optional<FullDisk> full_disk;
     const auto try_with = [&](const QString& failing) {
         SCOPED_TRACE(failing.toStdString());
         attempt(failing);
+        full_disk.reset();
         verify();
         database().rollback();
         heal();
@@ -41,6 +44,8 @@ void FrontDeskTest::expect_nothing_stored_by_failures(const QStringList& writes,
     try_with("COMMIT");
     ASSERT_TRUE(database().execute("UPDATE xtcs SET csz = csz"));  // another program holds the lock
     try_with(writes.first());
+    full_disk.emplace(0);
+    try_with(writes.first());
 }
 
 void FrontDeskTest::hammer(QAbstractButton& button) {
@@ -54,6 +59,12 @@ Grid& grid_of(const QString& window_name, const QString& name) {
 
 CommandButton& button_of(const QString& window_name, const QString& name) {
     return control<CommandButton>(window(window_name), name);
+}
+
+QStringList numbers_in(const DataStore& list) {
+    QStringList numbers;
+    for (int row = 1; row <= list.row_count(); ++row) numbers << list.item(row, "kh").text();
+    return numbers;
 }
 
 void overtype(Grid& grid, const QString& column, const QString& text, int row) {

@@ -16,9 +16,13 @@ protected:
 
     /// Runs `attempt` while each thing that can make a save fail is wrong in turn, and expects that it stores nothing.
     /// `writes` are the save's statements, such as "INSERT card"; `attempt` is told which of them fails, or "COMMIT".
-    /// A locked database fails the first.
+    /// A locked database and a full disk fail the first.
     void expect_nothing_stored_by_failures(const QStringList& writes,
                                            const std::function<void(const QString& failing)>& attempt);
+
+    void expect_question(QMessageBox::StandardButton answer) {
+        expect_box("提示信息", "当前窗口中数据已经改变，是否存储?", answer);
+    }
 
     /// Presses the button several times before the program has had a turn.
     static void hammer(QAbstractButton& button);
@@ -26,6 +30,9 @@ protected:
 
 Grid& grid_of(const QString& window_name, const QString& name);
 CommandButton& button_of(const QString& window_name, const QString& name);
+
+/// The card numbers of a list, from the top.
+QStringList numbers_in(const DataStore& list);
 
 /// Clicks a field and types over what it holds, without leaving it.
 void overtype(Grid& grid, const QString& column, const QString& text, int row = 1);
