@@ -1,6 +1,7 @@
 // The list of near birthdays.
 
 #include "harness/front_desk_test.h"
+#include "harness/search_sheets.h"
 #include "runtime/core/clock.h"
 #include "runtime/windows/edit_mask.h"
 
@@ -16,7 +17,7 @@ protected:
         set_clock(DateTime({2024, 12, 30}, {10, 0}));
         sql("UPDATE xtcs SET csz = '7'; INSERT INTO card (kh, je, sr) VALUES ('none', 0, NULL),"
             "('past', 0, '1980-12-29 00:00:00'), ('today', 100, '1980-12-30 00:00:00'),"
-            "('in 7', 0, '1990-01-06 00:00:00'), ('in 8', 0, '1990-01-07 00:00:00')");
+            "('in7', 0, '1990-01-06 00:00:00'), ('in8', 0, '1990-01-07 00:00:00')");
     }
 
     void log_in_to_reminder() {
@@ -24,6 +25,7 @@ protected:
         log_in();
     }
     static Grid& list() { return grid_of("w_card_srts", "dw_2"); }
+    static QStringList listed() { return column_of(list(), "kh").split(' '); }
     static EditMask& days() { return control<EditMask>(window("w_card_srts"), "em_1"); }
     static void search(const QString& text) {
         days().set_text(text);
@@ -34,11 +36,11 @@ protected:
 TEST_F(BirthdaySheet, ListsFromTodayOnAndAcrossTheYearEnd) {
     log_in_to_reminder();
     EXPECT_EQ(days().text(), "7");
-    EXPECT_THAT(numbers_in(list()), UnorderedElementsAre("today", "in 7"));
+    EXPECT_THAT(listed(), UnorderedElementsAre("today", "in7"));
     search("8");
-    EXPECT_THAT(numbers_in(list()), UnorderedElementsAre("today", "in 7", "in 8"));
+    EXPECT_THAT(listed(), UnorderedElementsAre("today", "in7", "in8"));
     search("99999");
-    EXPECT_THAT(numbers_in(list()), UnorderedElementsAre("past", "today", "in 7", "in 8"));
+    EXPECT_THAT(listed(), UnorderedElementsAre("past", "today", "in7", "in8"));
 }
 
 TEST_F(BirthdaySheet, ALookAheadWithoutAValueCountsAsNoDays) {
@@ -47,7 +49,7 @@ TEST_F(BirthdaySheet, ALookAheadWithoutAValueCountsAsNoDays) {
     globals().g_i_srjg.reset();
     open_sheet("m_stravel_srkh");
     EXPECT_EQ(days().text(), "");
-    EXPECT_THAT(numbers_in(list()), ElementsAre("today"));
+    EXPECT_THAT(listed(), ElementsAre("today"));
 }
 
 TEST_F(BirthdaySheet, ASearchDropsEditsAndClosingStoresThem) {

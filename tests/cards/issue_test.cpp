@@ -2,12 +2,12 @@
 
 #include "cards/bookings.h"
 #include "harness/front_desk_test.h"
+#include "harness/search_sheets.h"
 
 namespace perivane::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr auto blank_form = "|次卡|||||||2024-03-05|||月底一次结清";
 
@@ -42,7 +42,7 @@ TEST_F(IssueSheet, IssuesACardByKeyboardAndStartsTheNext) {
                             "2024-03-04 00:00:00|王丽华|12.5|已立即结清"));
     EXPECT_THAT(deposits(), ElementsAre("2024-03-04|200|10|发卡"));
     EXPECT_EQ(shown_row(form, 1), blank_form);
-    EXPECT_THAT(numbers_in(list), ElementsAre("300"));
+    EXPECT_EQ(column_of(list, "kh"), "300");
 
     expect_issued("301");
     type_text("301\n打\n\n\n\n\n500");
@@ -55,14 +55,14 @@ TEST_F(IssueSheet, IssuesACardByKeyboardAndStartsTheNext) {
 TEST_F(IssueSheet, TheListNarrowsToTheNumbersThatBeginWithWhatIsTyped) {
     sql("INSERT INTO card (kh) VALUES ('0100'), ('A%''1')");
     list.retrieve();
-    EXPECT_THAT(numbers_in(list), ElementsAre("0100", "1001", "1002", "1003", "A%'1"));
+    EXPECT_EQ(column_of(list, "kh"), "0100 1001 1002 1003 A%'1");
     type_text("100");
-    EXPECT_THAT(numbers_in(list), ElementsAre("1001", "1002", "1003"));
+    EXPECT_EQ(column_of(list, "kh"), "1001 1002 1003");
     overtype(form, "kh", "%");
-    EXPECT_THAT(numbers_in(list), IsEmpty());
+    EXPECT_EQ(list.row_count(), 0);
     overtype(form, "kh", "a%'");
     type_text("\n\n1");  // another field narrows nothing
-    EXPECT_THAT(numbers_in(list), ElementsAre("A%'1"));
+    EXPECT_EQ(column_of(list, "kh"), "A%'1");
 }
 
 TEST_F(IssueSheet, ACardThatIsRefusedStaysOnTheForm) {

@@ -61,12 +61,6 @@ CommandButton& button_of(const QString& window_name, const QString& name) {
     return control<CommandButton>(window(window_name), name);
 }
 
-QStringList numbers_in(const DataStore& list) {
-    QStringList numbers;
-    for (int row = 1; row <= list.row_count(); ++row) numbers << list.item(row, "kh").text();
-    return numbers;
-}
-
 void overtype(Grid& grid, const QString& column, const QString& text, int row) {
     click_cell(grid, row, column);
     if (QApplication::activePopupWidget()) press(Qt::Key_Escape);

@@ -31,9 +31,6 @@ protected:
 Grid& grid_of(const QString& window_name, const QString& name);
 CommandButton& button_of(const QString& window_name, const QString& name);
 
-/// The card numbers of a list, from the top.
-QStringList numbers_in(const DataStore& list);
-
 /// Clicks a field and types over what it holds, without leaving it.
 void overtype(Grid& grid, const QString& column, const QString& text, int row = 1);
 
