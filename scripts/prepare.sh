@@ -8,7 +8,7 @@ program_packages=(
 )
 
 test_packages=(
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev
     poppler-utils python3-openpyxl
     xvfb xauth xdotool openbox
 )

@@ -1,0 +1,95 @@
+// Exporting and printing the list of all cards.
+
+#include <xlsxwriter.h>
+
+#include <QDir>
+#include <QFileDialog>
+
+#include "action.h"
+#include "meters.h"
+
+namespace perivane::bench {
+namespace {
+
+using namespace test;
+
+/// Returns the staging grid, which holds the cells of the file.
+Grid& export_list(Shop& shop, Grid& list) {
+    const QString path = QDir::current().filePath("cards.xlsx");
+    shop.expect_dialog([&](QWidget& dialog) {
+        dynamic_cast<QFileDialog&>(dialog).findChild<QLineEdit*>()->setText(path);
+        press(Qt::Key_Return);
+    });
+    click_toolbar("Excel");
+    shop.require_box("输出成功!");
+    require(QFile::remove(path), "the spreadsheet");
+    return control<Grid>(*list.parent_window(), "ds_tmp");
+}
+
+int column_count(const DataStore& list) {
+    return static_cast<int>(list.definition().columns.size());
+}
+
+double write_bare(const DataStore& staged, int columns) {
+    std::vector<QByteArray> cells;
+    for (int row = 1; row <= staged.row_count(); ++row) {
+        for (int column = 1; column <= columns; ++column) cells.push_back(staged.item(row, column).text().toUtf8());
+    }
+    return milliseconds_of([&] {
+        lxw_workbook_options options{.constant_memory = LXW_TRUE};
+        lxw_workbook* workbook = workbook_new_opt("bare.xlsx", &options);
+        lxw_format* as_text = workbook_add_format(workbook);
+        format_set_num_format(as_text, "@");
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+        for (int place = 0; const QByteArray& cell : cells) {
+            worksheet_write_string(sheet, place / columns, place % columns, cell.constData(), as_text);
+            ++place;
+        }
+        require(workbook_close(workbook) == LXW_NO_ERROR, "the bare spreadsheet");
+    });
+}
+
+/// From the toolbar to the closed box, with the dialog that asks for the file's name.
+Sample export_cards(Shop& shop) {
+    Grid& list = shop.list_all_cards();
+    const Grid* staged = nullptr;
+    const double time = milliseconds_of([&] { staged = &export_list(shop, list); });
+    require(staged->row_count() == shop.cards() + 1, "the headings and all cards");
+    return {time, write_bare(*staged, column_count(list))};
+}
+
+/// Against the same cells in a store that has no other columns.
+Sample staging_memory(Shop& shop) {
+    Grid& list = shop.list_all_cards();
+    Grid& staged = export_list(shop, list);
+
+    Definition columns_in_use = staged.definition();
+    columns_in_use.columns.resize(column_count(list));
+    DataStore narrow;
+    narrow.set_definition(columns_in_use);
+    while (narrow.row_count() < staged.row_count()) {
+        const int row = narrow.insert_row();
+        for (int column = 1; column <= column_count(narrow); ++column)
+            narrow.set_item(row, column, staged.item(row, column));
+    }
+    return {bytes_freed_by([&] { staged.reset(); }) / 1e6, bytes_freed_by([&] { narrow.reset(); }) / 1e6};
+}
+
+/// Until it has been painted, and closed again.
+Sample open_print_dialog(Shop& shop) {
+    shop.list_all_cards();
+    shop.expect_dialog([](QWidget& dialog) { dynamic_cast<Window&>(dialog).close_window(); });
+    return {milliseconds_of([] { click_toolbar("打印"); })};
+}
+
+}  // namespace
+
+Actions output_actions() {
+    return {
+        {"export: all cards", {.factor = 1.5}, export_cards},
+        {"export: memory of the staging grid", {.factor = 1.05}, staging_memory, "MB"},
+        {"print: open the dialog over all cards", {.growth = little_growth}, open_print_dialog},
+    };
+}
+
+}  // namespace perivane::bench
