@@ -1,6 +1,7 @@
 // The life of a window, and the plain controls.
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 
 #include "harness/shop_test.h"
@@ -89,6 +90,22 @@ TEST_F(WindowTest, AWindowThatClosesItselfLivesUntilItsScriptEnds) {
     expect_box("提示", "closed");
     click(host.button);
     EXPECT_FALSE(widget);
+}
+
+TEST_F(WindowTest, AMessageBoxHasRoomForItsTitleAndItsWholeText) {
+    for (const int length : {1, 20, 200}) {
+        SCOPED_TRACE(length);
+        on_unexpected([](QWidget& box) {
+            const auto& label = *box.findChild<QLabel*>("qt_msgbox_label");
+            const int wrapping = label.wordWrap() ? Qt::TextWordWrap : 0;
+            const QSize needed = label.fontMetrics().boundingRect(label.rect(), wrapping, label.text()).size();
+            EXPECT_LE(needed.width(), label.width());
+            EXPECT_LE(needed.height(), label.height());
+            EXPECT_GE(box.width(), 200);
+            box.close();
+        });
+        message_box("提示", QString(length, u'字'));
+    }
 }
 
 TEST_F(WindowTest, MaskedFieldsTakeOnlyWhatFitsAndShowWhatIsUsed) {

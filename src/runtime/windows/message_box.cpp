@@ -1,7 +1,7 @@
 #include "runtime/windows/message_box.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QGridLayout>
 #include <QMessageBox>
 
 #include "runtime/core/script.h"
@@ -29,7 +29,9 @@ int show_box(const QString& title, const QString& text, BoxIcon icon, QMessageBo
     QMessageBox box(to_qt(icon), title, text, buttons, Desktop::instance().dialog_parent());
     box.setTextFormat(Qt::PlainText);  // the text may quote what somebody typed
     box.setDefaultButton(preset);
-    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) label->setMinimumWidth(least_text_width);
+    // On the text's column: a minimum on the label itself would replace the width that a longer text needs.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->setColumnMinimumWidth(grid->columnCount() - 1, least_text_width);
 
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int answer = box.exec();
