@@ -14,16 +14,6 @@ constexpr int plain_tip = 1;
 constexpr int balloon_tip = 2;
 constexpr int stock_picsize = 16;
 
-bool is_picture_file(const QString& name) {
-    return name.contains(".ico", Qt::CaseInsensitive) || name.contains(".bmp", Qt::CaseInsensitive);
-}
-
-/// Null unless the name is that of an icon file, a bitmap file or a stock picture that can be read.
-QIcon of_geticonhandle(const QString& as_iconname) {
-    if (!is_picture_file(as_iconname) && !as_iconname.contains('!')) return {};
-    return load_picture(as_iconname, PictureUse::icon);
-}
-
 }  // namespace
 
 uo_button_xp::uo_button_xp() {
@@ -141,8 +131,8 @@ void uo_button_xp::set_state(bool hot, bool pushed) {
 }
 
 void uo_button_xp::of_init_draw() {
-    il_pic = of_geticonhandle(picname);
-    own_picsize_ = is_picture_file(picname) ? picsize : stock_picsize;
+    il_pic = load_picture(picname, PictureUse::icon);
+    own_picsize_ = picname.endsWith('!') ? stock_picsize : picsize;
 }
 
 }  // namespace perivane::buttons
