@@ -109,6 +109,7 @@ void u_query::offer_values(int row) {
     if (row < 1 || !dwdest) return;
     const int field = find_field(dw_term.item(row, "fildname").text());
     fill_picker(*dw_term.child("value"), *dwdest, dw_fildlist.item(field, "code").text());
+    dw_term.set_item(row, "value", dw_term.item(row, "value"));  // the cell still shows it by the former field's list
 }
 
 std::optional<QStringList> u_query::read_terms() {

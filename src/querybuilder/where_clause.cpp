@@ -37,6 +37,13 @@ qsizetype find_keyword(const QString& outline, QStringView keyword, qsizetype fr
     return -1;
 }
 
+/// `sql` without a comment that runs to its end. That would swallow what is appended, up to a mark inside a value.
+QString without_open_comment(const QString& sql) {
+    const QString outline = sql_outline(sql + 'x');
+    if (!outline.endsWith(' ')) return sql;
+    return sql.first(QStringView(outline).trimmed().end() - outline.begin());
+}
+
 /// `sql` with the condition that fills it from `from` on in parentheses, when that holds an OR. AND binds more tightly,
 /// so what is added would narrow only the last of the alternatives.
 QString with_alternatives_enclosed(QString sql, qsizetype from) {
@@ -60,7 +67,7 @@ QString add_conditions(const QString& sqltext, const QStringList& terms) {
 
     const qsizetype where_at = find_keyword(sql_outline(sqltext), where);
     const int end = findend(where_at < 0 ? 1 : gbk_length(sqltext.first(where_at)) + 1, sqltext);
-    const QString head = end > 0 ? gbk_left(sqltext, end) : sqltext;
+    const QString head = end > 0 ? gbk_left(sqltext, end) : without_open_comment(sqltext);
     const QString tail = end > 0 ? ' ' + sqltext.sliced(head.size()) : QString();
     const QString clause = terms.join("  and  ") + ' ';
     if (where_at < 0) return head + " WHERE " + clause + tail;

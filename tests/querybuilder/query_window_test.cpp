@@ -101,6 +101,19 @@ TEST_F(QueryWindow, NoValueLeavesItsLiteral) {
         EXPECT_THAT(cards_found_by(QString("生日\n>\n") + value), IsEmpty()) << value;
     }
 
+    // A comment that the base statement leaves open must not swallow the condition up to a mark in its value.
+    const QString base = request.sqltext.section(" ORDER", 0, 0);
+    for (const auto& [comment, value] :
+         {std::pair{" -- all", "\nWHERE kh > 0 --"}, {" /* all", "*/ WHERE kh > 0 --"}}) {
+        request.sqltext = base + comment;
+        work_in_window([value = value](Grid& terms) {
+            type_text("姓名\n=\n");
+            terms.set_item(1, "value", value);
+            click_button("cb_3");
+        });
+        EXPECT_THAT(card_numbers(), IsEmpty()) << comment;
+    }
+
     work_in_window([](Grid& terms) {
         type_text("金额\n<\n0\n金额\n<\n0\n");
         terms.set_item(1, "fildname", "1 = 0 AND je");
@@ -182,6 +195,7 @@ TEST_F(QueryWindow, OffersFieldsByTheirLabelsAndValuesFromTheirLists) {
         EXPECT_EQ(terms.item(2, "value"), "1");
         click_cell(terms, 2, "value");
         EXPECT_THAT(shown_rows(picker), ElementsAre("0|无", "1|一"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), "一");
         press(Qt::Key_Escape);
     });
 }
