@@ -72,8 +72,8 @@ Definition d_cx_jyfx() {
     return {
         .columns = {{"tjxm", type::text(100)}, {"je", type::decimal}, {"bz", type::text(100)}},
         .layout = list_layout({
-            {.name = "tjxm", .heading = "科目", .width = 736},
-            {.name = "je", .heading = "金额", .width = 343},
+            {.name = "tjxm", .heading = "科目", .width = 599},
+            {.name = "je", .heading = "金额", .width = 480},  // room for the takings of all time
             {.name = "bz", .heading = "说明", .width = 2299},
         }),
         .print = printed(PrintSettings::landscape, 50),

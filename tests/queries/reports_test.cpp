@@ -3,6 +3,7 @@
 #include "harness/sample_shop.h"
 #include "harness/search_sheets.h"
 #include "runtime/core/clock.h"
+#include "runtime/drawing/units.h"
 #include "runtime/windows/edit_mask.h"
 
 namespace perivane::test {
@@ -142,6 +143,12 @@ TEST_F(Reports, TotalsAreExactToTheFen) {
     Window& business = open_sheet("m_tjcx_jytj");
     find(business);
     EXPECT_EQ(list_of(business).item(1, "je").text(), "9999999999900.00");
+}
+
+TEST_F(Reports, BusinessStatisticsHaveRoomForTheTakingsOfManyYears) {
+    Grid& figures = list_of(open_sheet("m_tjcx_jytj"));
+    const QFontMetrics metrics = figures.fontMetrics();
+    EXPECT_GT(pixels_across(figures.describe("je.width").toInt()), metrics.horizontalAdvance("123456789.00"));
 }
 
 TEST_F(Reports, AFailedRefillIsRolledBackAndLeavesNoStaleRows) {
