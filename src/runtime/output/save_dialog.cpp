@@ -36,6 +36,7 @@ QString ask_for_file_name(const QString& title, const FileKind& kind) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The desktop's own dialog would speak the desktop's language.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setViewMode(QFileDialog::List);  // Qt has no Chinese for the details of a file
 
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const auto restore_pointer = qScopeGuard(QApplication::restoreOverrideCursor);
