@@ -6,14 +6,12 @@
 #include "runtime/drawing/fonts.h"
 #include "runtime/windows/desktop.h"
 #include "runtime/windows/message_box.h"
+#include "sheets/page_margins.h"
 
 namespace perivane::printing {
 namespace {
 
-// Layout units in a centimetre.
-constexpr double centimetre_down = 151;
-constexpr double centimetre_across = 173;
-constexpr int widest_margin = 100;
+constexpr int widest_margin = 100;  // in centimetres
 
 QString margin_text(int units, double centimetre) {
     return QString::number(std::round(units / centimetre * 100) / 100);
