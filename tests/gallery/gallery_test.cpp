@@ -61,7 +61,7 @@ protected:
         log_in();
         if (name == "w_main") return;
         if (name == "w_about") return choose_menu("m_about1");
-        if (name == "w_mainbmp") return static_cast<void>(main_frame()->open_sheet(name));
+        if (name == "w_mainbmp" || name == "w_qxsz") return static_cast<void>(main_frame()->open_sheet(name));
         if (name == "w_card_op") return type_text("1001\n");
         if (name == "w_belkor_vipsf") return type_text("1001\n\n\n60\n张\n\n小\n");
         if (name == "w_card_cz") {
