@@ -171,6 +171,38 @@ TEST_F(GridTest, KeysOfAnInputMethodAreNoCommands) {
     EXPECT_EQ(form.item(1, "kh"), "卡");
 }
 
+TEST_F(GridTest, ComposedTextReplacesAListCellAndIsStored) {
+    sql("INSERT INTO card (kh, jkr) VALUES ('1', '甲'), ('2', '乙')");
+    Definition names = card_form();
+    names.layout = list_layout({{.name = "kh"}, {.name = "jkr", .tab = 10}});
+    Grid& list = open(names);
+    list.retrieve();
+
+    compose("wang");
+    press(Qt::Key_Down);  // goes through the candidates, not the rows
+    type_text("王");
+    compose("li");
+    type_text("丽");
+    ASSERT_TRUE(list.save());
+    EXPECT_THAT(rows("SELECT jkr FROM card ORDER BY kh"), ElementsAre("王丽", "乙"));
+}
+
+TEST_F(GridTest, TypingReplacesAnAmountAlsoAfterTheFocusHasBeenAway) {
+    Grid& list = open_list_of(1);
+    const auto amount_after = [&](const auto& come_back, const char* typed) {
+        settle();
+        host->button.set_focus();
+        come_back();
+        type_text(typed);
+        list.accept_text();
+        return list.item(1, "je").text();
+    };
+    EXPECT_EQ(amount_after([&] { list.set_focus(); }, "20"), "20");
+    EXPECT_EQ(amount_after([&] { click_cell(list, 1, "je"); }, "30"), "30");
+    // What the operator has begun to type is still gone on with.
+    EXPECT_EQ(amount_after([&] { list.set_focus(); }, "0"), "300");
+}
+
 TEST_F(GridTest, ScriptsSeeTheTypingAndCanRefuseIt) {
     Grid& form = open_new_form();
     QStringList seen;

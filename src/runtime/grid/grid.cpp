@@ -207,6 +207,8 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Grid::handle_focus_in(Qt::FocusReason reason) {
+    // The selection went with the focus, and without it the next digit would be added to the amount that is there.
+    if (!editor_.isModified()) editor_.selectAll();
     if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return;
     const QStringList fields = input_fields(current_row());
     if (fields.isEmpty() || editor_.is_edited()) return;
@@ -313,6 +315,7 @@ void Grid::click_at(QPoint point) {
     const bool on_input = input_fields(click.row).contains(click.object);
     if (click.row > 0 && move_to(click.row, on_input ? click.object : current_column_)) {
         bring_into_view(click.row, on_input ? click.object : QString());
+        if (on_input) editor_.selectAll();  // also in the cell that was current already
     }
     on_clicked(click);
 
