@@ -82,6 +82,12 @@ TEST_F(TopUp, TheToolbarStartsTheEntryAfreshAndStoresIt) {
     EXPECT_THAT(new_deposits(), ElementsAre("1002|2024-03-05|100|0|充值"));
 }
 
+TEST_F(TopUp, TheToolbarLeavesItWhenTheTitleOfASheetIsClicked) {
+    type_text("1002\n\n100");
+    click(*window("w_card_op").parentWidget(), QPoint(200, 10));
+    EXPECT_THAT(toolbar_texts(), testing::Not(Contains("存储")));
+}
+
 TEST_F(TopUp, AnotherCardDropsTheEntryAndAnUnknownOneEmptiesTheForm) {
     type_text("1002\n\n100\n10");
     auto& receiver = dynamic_cast<CardReceiver&>(window("w_card_cz"));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QInputMethodEvent>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <algorithm>
 #include <ranges>
@@ -20,6 +21,12 @@ void construct(const std::vector<Control*>& controls) {
         construct(control->inner_controls());
         run_script([&] { control->on_constructor(); });
     }
+}
+
+/// Like `Window::holding`, but a sheet's title bar and border count as the sheet.
+Window* window_of(QWidget& widget) {
+    const auto* holder = qobject_cast<QMdiSubWindow*>(&widget);
+    return Window::holding(holder ? holder->widget() : &widget);
 }
 
 /// The keys that finish, cancel or steer an input method's composition, and mean something to a window too.
@@ -145,7 +152,7 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
             if (!widget.isWindow() || QApplication::activeModalWidget()) return false;
             [[fallthrough]];
         case QEvent::MouseButtonPress:
-            if (Window* window = Window::holding(&widget); window && window->kind() != WindowKind::frame) use(*window);
+            if (Window* window = window_of(widget); window && window->kind() != WindowKind::frame) use(*window);
             return false;
         default: return false;
     }
