@@ -10,13 +10,9 @@ bool is_changed(const DataStore& form, const char* column) {
     return form.item(1, column) != form.original_item(1, column);
 }
 
-SqlResult write_card(Transaction& sqlca, DataStore& form) {
-    if (auto written = form.update_database(); !written) return written;
-    if (form.is_new_row(1) || !is_changed(form, "kh")) return {};
-
+SqlResult move_records(Transaction& sqlca, const Value& from_kh, const Value& to_kh) {
     for (const QString table : {"sfczjl", "sfsfgl"}) {
-        const SqlResult moved = sqlca.execute("UPDATE " + table + " SET kh = ? WHERE kh = ?",
-                                              {form.item(1, "kh"), form.original_item(1, "kh")});
+        const SqlResult moved = sqlca.execute("UPDATE " + table + " SET kh = ? WHERE kh = ?", {to_kh, from_kh});
         if (moved.code() == SqlResult::failure) return moved;  // having no records is none
     }
     return {};
@@ -61,7 +57,7 @@ Deposit deposit_on(const DataStore& form) {
 
 SqlResult issue_card(Transaction& sqlca, DataStore& form) {
     return sqlca.atomically([&] {
-        if (auto written = write_card(sqlca, form); !written) return written;
+        if (auto written = form.update_database(); !written) return written;
         return form.is_new_row(1) ? make_opening_deposit(sqlca, deposit_on(form))
                                   : correct_opening_deposit(sqlca, form);
     });
@@ -77,7 +73,10 @@ SqlResult top_up(Transaction& sqlca, Deposit deposit) {
 }
 
 SqlResult save_card(Transaction& sqlca, DataStore& form) {
-    return sqlca.atomically([&] { return write_card(sqlca, form); });
+    return sqlca.atomically([&] {
+        if (auto written = form.update_database(); !written || !is_changed(form, "kh")) return written;
+        return move_records(sqlca, form.original_item(1, "kh"), form.item(1, "kh"));
+    });
 }
 
 }  // namespace perivane::cards

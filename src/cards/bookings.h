@@ -18,6 +18,7 @@ Deposit deposit_on(const DataStore& form);
 
 /// Stores the card on a `d_card_fk` form with its opening deposit. For a card that the form has stored before, it
 /// corrects that deposit and moves the balance by the difference, which leaves later charges and top-ups in force.
+/// The number of such a card must be unchanged.
 SqlResult issue_card(Transaction& sqlca, DataStore& form);
 
 /// Records the deposit and adds it to the card. A null amount counts as 0.

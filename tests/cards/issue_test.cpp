@@ -106,20 +106,28 @@ TEST_F(IssueSheet, SavingAStoredCardAgainCorrectsItsOpeningDepositAndKeepsLaterB
     save_by_toolbar();
     EXPECT_EQ(balance("300"), "250|14");
 
-    overtype(form, "kh", "301");
     overtype(form, "je", "260");
     overtype(form, "cs", "8");
     overtype(form, "jkrq", "20240301");
-    const QStringList writes{"UPDATE card", "UPDATE sfczjl", "UPDATE sfsfgl"};
-    expect_nothing_stored_by_failures(writes, [&](const QString&) {
+    expect_nothing_stored_by_failures({"UPDATE card", "UPDATE sfczjl"}, [&](const QString&) {
         expect_refusal();
         click(issue);
     });
-    expect_issued("301");
+    expect_issued("300");
     click(issue);
-    EXPECT_THAT(rows("SELECT kh, lxdh, je, cs FROM card WHERE kh LIKE '3%'"), ElementsAre("301|123|310|12"));
-    EXPECT_THAT(deposits("301"), ElementsAre("2024-03-01|260|8|发卡", "2024-03-05|50|5|充值"));
-    EXPECT_THAT(rows("SELECT kh FROM sfsfgl WHERE kh LIKE '3%'"), ElementsAre("301"));
+    EXPECT_THAT(rows("SELECT kh, lxdh, je, cs FROM card WHERE kh LIKE '3%'"), ElementsAre("300|123|310|12"));
+    EXPECT_THAT(deposits(), ElementsAre("2024-03-01|260|8|发卡", "2024-03-05|50|5|充值"));
+}
+
+TEST_F(IssueSheet, TheNextCardCannotBeTypedOverAStoredOne) {
+    type_card();
+    save_by_toolbar();
+    EXPECT_FALSE(form.set_column("kh"));
+
+    click_toolbar("添加");
+    type_text("301");
+    save_by_toolbar("301");
+    EXPECT_EQ(balance("300"), "200|10");
 }
 
 TEST_F(IssueSheet, ACorrectionStartsFromTheDepositAsItIsStored) {
