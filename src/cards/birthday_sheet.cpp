@@ -1,7 +1,6 @@
 #include "cards/birthday_sheet.h"
 
 #include "contracts/globals.h"
-#include "sheets/birthdays.h"
 #include "sheets/saving.h"
 
 namespace perivane::cards {
@@ -22,9 +21,7 @@ bool w_card_srts::on_closequery() {
 }
 
 void w_card_srts::search() {
-    if (!dw_2.accept_text()) return;
-    const Conditions near = near_birthdays(static_cast<int>(em_1.number()));
-    dw_2.retrieve_by(all_cards_ + near.where(), near.values());
+    if (dw_2.accept_text()) dw_2.retrieve({em_1.number()});
 }
 
 }  // namespace perivane::cards

@@ -1,6 +1,7 @@
 #include "cards/definitions.h"
 
 #include "runtime/data/data_store.h"
+#include "sheets/birthdays.h"
 #include "sheets/fields.h"
 #include "sheets/table_rows.h"
 
@@ -111,6 +112,8 @@ Definition d_card_da() {
 
 Definition d_card_srts() {
     Definition list = card_rows(main_columns);
+    list.select += " WHERE " + near_birthday_test();
+    list.arguments = QStringList{"p_days"};
     list.layout = list_layout({
         {.name = "kh", .heading = "卡号", .width = 560},
         {.name = "xm", .heading = "姓名", .width = 460, .tab = 10},

@@ -24,7 +24,7 @@ std::int64_t count_rows(const QString& table, const Conditions& conditions = {})
 
 bool has_near_birthdays() {
     const std::optional<int> days = globals().g_i_srjg;
-    return days && count_rows("card", near_birthdays(*days)) > 0;
+    return days && count_rows("card", Conditions().add(near_birthday_test(), {*days})) > 0;
 }
 
 }  // namespace

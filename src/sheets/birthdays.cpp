@@ -1,29 +1,33 @@
 #include "sheets/birthdays.h"
 
-#include "runtime/core/clock.h"
-
 namespace perivane {
+namespace {
 
-void add_birthday_condition(Conditions& conditions, QDate first, QDate last) {
-    // Birthdays are compared as "mm-dd", which an index holds. The end is the day after the last, so that a period
-    // which ends on 28 February of a common year reaches up to "03-01" and takes in the 29th.
-    const QDate end = last.addDays(1);
-    const Values days{format_date(first, "mm-dd"), format_date(end, "mm-dd")};
-    if (last < first) {
-        conditions.add("0");
-    } else if (end.year() == first.year()) {
-        conditions.add("substr(sr, 6, 5) >= ? AND substr(sr, 6, 5) < ?", days);
-    } else if (end.year() == first.year() + 1) {
-        conditions.add("(substr(sr, 6, 5) >= ? OR substr(sr, 6, 5) < ?)", days);
-    } else {
-        conditions.add("sr IS NOT NULL");
-    }
+/// `first` and `last` are dates in SQL. Birthdays are compared as "mm-dd", which an index holds.
+QString birthday_test(const QString& first, const QString& last) {
+    // The end is the day after the last, so that a period which ends on 28 February of a common year reaches up to
+    // "03-01" and takes in the 29th.
+    const QString end = QString("dateadd('d', 1, %1)").arg(last);
+    // Where the period stops in the year that is `years` after its first: before January, at its end, or not at all.
+    const auto stop = [&](int years) {
+        return QString(
+                   "CASE WHEN datediff('yyyy', %1, %2) < %3 THEN '00' "
+                   "WHEN datediff('yyyy', %1, %2) = %3 THEN substr(%2, 6, 5) ELSE '13' END")
+            .arg(first, end, QString::number(years));
+    };
+    return QString("(substr(sr, 6, 5) >= substr(%1, 6, 5) AND substr(sr, 6, 5) < %2 OR substr(sr, 6, 5) < %3)")
+        .arg(first, stop(0), stop(1));
 }
 
-Conditions near_birthdays(int days) {
-    Conditions conditions;
-    add_birthday_condition(conditions, today(), today().addDays(days));
-    return conditions;
+}  // namespace
+
+void add_birthday_condition(Conditions& conditions, QDate first, QDate last) {
+    // A named parameter takes one value, at the place where it first stands.
+    conditions.add(birthday_test(":first", ":last"), {first, last});
+}
+
+QString near_birthday_test() {
+    return birthday_test("now()", "dateadd('d', :p_days, now())");
 }
 
 }  // namespace perivane

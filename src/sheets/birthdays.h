@@ -10,7 +10,7 @@ namespace perivane {
 /// lie. In a year without 29 February that birthday is on the 28th. With `last` before `first` no card passes.
 void add_birthday_condition(Conditions& conditions, QDate first, QDate last);
 
-/// The cards whose holder has a birthday today or within the next `days` days.
-Conditions near_birthdays(int days);
+/// The same in SQL, for today and as many days after it as its one parameter ":p_days" says.
+QString near_birthday_test();
 
 }  // namespace perivane

@@ -40,7 +40,7 @@ TEST_F(BirthdaysTest, TheNextAnniversaryCountsFromTodayToTheLastDay) {
     };
     for (const auto& [today, days, near] : cases) {
         set_clock(DateTime(today, {10, 0}));
-        const Conditions conditions = near_birthdays(days);
+        const Conditions conditions = Conditions().add(near_birthday_test(), {days});
         QStringList found;
         for (const Values& row :
              database().select("SELECT kh FROM card" + conditions.where() + " ORDER BY kh", conditions.values()).rows) {
