@@ -96,7 +96,7 @@ void DataStore::hold(std::shared_ptr<SharedRows> rows) {
 
 void DataStore::announce(const Change& change) {
     rows_->sums.clear();
-    // By index: a view's script may let another store share these rows.
+    // NOLINTNEXTLINE(modernize-loop-convert): a view's script may let another store share these rows
     for (std::size_t i = 0; i < rows_->holders.size(); ++i) rows_->holders[i]->follow(change);
 }
 
@@ -329,6 +329,7 @@ DataStore* DataStore::child(const QString& column) const {
 
 std::vector<ListEntry> DataStore::list_entries(const LayoutObject& object) const {
     std::vector<ListEntry> entries;
+    entries.reserve(object.edit.codes.size());
     for (const CodeEntry& code : object.edit.codes) entries.push_back({code.display, code.value});
     if (const DataStore* list = child(object.name)) {
         for (int row = 1; row <= list->row_count(); ++row) {

@@ -112,7 +112,8 @@ QStringList Grid::input_fields(int row) const {
 }
 
 bool Grid::move_to(int row, const QString& column) {
-    const QString wanted = column;  // which may be the member that is about to change
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a script may change what `column` refers to
+    const QString wanted = column;
     if (row != current_row() || wanted != current_column_) {
         if (!accept_text() || !has_row(row)) return false;
         enter_cell(row, wanted, row != current_row());

@@ -1,9 +1,8 @@
 #include "runtime/grid/grid_view.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QScrollBar>
-#include <QStyle>
-#include <QToolButton>
 #include <algorithm>
 
 #include "runtime/grid/band_painter.h"
@@ -14,6 +13,25 @@ namespace {
 constexpr int title_bar_height = 22;
 constexpr int indicator_width = 3;
 constexpr int pixels_a_scroll_step = 20;
+
+/// The button of a grid's title bar, drawn like those of the sheet around it.
+class MaximizeButton final : public QAbstractButton {
+public:
+    explicit MaximizeButton(QWidget* title_bar) : QAbstractButton(title_bar) {
+        setCheckable(true);
+        setFocusPolicy(Qt::NoFocus);
+        setFixedSize(18, 18);
+        setAccessibleName("最大化");
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        const QRect sign = isChecked() ? QRect(6, 6, 6, 6) : QRect(4, 4, 10, 10);
+        QPainter painter(this);
+        painter.fillRect(sign, colours::highlight_text);
+        painter.fillRect(sign.adjusted(1, 2, -1, -1), colours::highlight);
+    }
+};
 
 }  // namespace
 
@@ -50,12 +68,8 @@ void GridView::set_title(const QString& title, bool with_maximize_button) {
     setViewportMargins(0, title_bar_height, 0, 0);
     if (!with_maximize_button) return;
 
-    auto* button = new QToolButton(title_bar_);
-    button->setCheckable(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
-    button->setAccessibleName("最大化");
-    connect(button, &QToolButton::toggled, this, [this](bool maximized) {
+    auto* button = new MaximizeButton(title_bar_);
+    connect(button, &QAbstractButton::toggled, this, [this](bool maximized) {
         setGeometry(maximized ? parentWidget()->rect() : widget_geometry(bounds()));
         raise();
     });

@@ -27,17 +27,18 @@ int width_of(std::string_view utf8) {
 }
 
 void write_cells(const DataStore& store, lxw_worksheet* sheet, lxw_format* as_text) {
-    std::vector<int> widths(store.definition().columns.size());
+    const auto columns = static_cast<lxw_col_t>(store.definition().columns.size());
+    std::vector<int> widths(columns);
     std::string text;  // for the zero at its end
     for (int row = 0; row < store.row_count(); ++row) {
-        for (lxw_col_t column = 0; column < widths.size(); ++column) {
+        for (lxw_col_t column = 0; column < columns; ++column) {
             text = store.utf8(row + 1, column + 1);
             if (text.empty()) continue;
             worksheet_write_string(sheet, row, column, text.c_str(), as_text);
             widths[column] = std::max(widths[column], width_of(text));
         }
     }
-    for (lxw_col_t column = 0; column < widths.size(); ++column) {
+    for (lxw_col_t column = 0; column < columns; ++column) {
         if (widths[column] > 0) worksheet_set_column(sheet, column, column, widths[column] + column_padding, as_text);
     }
 }

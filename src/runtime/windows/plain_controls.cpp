@@ -81,8 +81,8 @@ void GroupBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(colours::border);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, caption_.isEmpty() ? 0.5 : line_height / 2 + 0.5, -0.5, -0.5),
-                            3, 3);
+    const int top = caption_.isEmpty() ? 0 : line_height / 2;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, top + 0.5, -0.5, -0.5), 3, 3);
     if (caption_.isEmpty()) return;
 
     const QRect label(6, 0, fontMetrics().horizontalAdvance(caption_) + 6, line_height);
