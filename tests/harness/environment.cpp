@@ -20,8 +20,9 @@ void print_real_warnings(QtMsgType /*type*/, const QMessageLogContext& /*context
 }  // namespace
 
 void use_screen_in_memory() {
-    qputenv("QT_QPA_PLATFORM",
-            qEnvironmentVariable("PERIVANE_TEST_PLATFORM", "offscreen:configfile=" SCREEN_FILE).toUtf8());
+    const QString screen = qEnvironmentVariable("QT_SCALE_FACTOR") == "2" ? "screen@2x.json" : "screen.json";
+    const QString in_memory = "offscreen:configfile=" SCREEN_FOLDER "/" + screen;
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("PERIVANE_TEST_PLATFORM", in_memory).toUtf8());
     qInstallMessageHandler(print_real_warnings);
 }
 
