@@ -30,6 +30,20 @@ public:
         }
     }
 
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        return metric == PM_MessageBoxIconSize ? 32 : OwnerDrawStyle::pixelMetric(metric, option, widget);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        switch (icon) {
+            case SP_MessageBoxInformation: return load_picture("Information!");
+            case SP_MessageBoxQuestion: return load_picture("Question!");
+            case SP_MessageBoxWarning: return load_picture("Exclamation!");
+            case SP_MessageBoxCritical: return load_picture("StopSign!");
+            default: return OwnerDrawStyle::standardIcon(icon, option, widget);
+        }
+    }
+
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
