@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "contracts/codes.h"
+#include "runtime/core/clock.h"
 
 namespace perivane::bench {
 namespace {
@@ -36,9 +37,10 @@ QString holder_name() {
 QString insert(const QString& into, int count, int days, const QStringList& values) {
     return QString(
                "WITH RECURSIVE places (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM places LIMIT %1), "
-               "dated AS (SELECT i, datetime(date(now()), (i * %2 / %1 + 1 - %2) || ' days') AS day FROM places) ")
+               "dated AS (SELECT i, datetime('%3', (i * %2 / %1 + 1 - %2) || ' days') AS day FROM places) ")
                .arg(count)
-               .arg(days) +
+               .arg(days)
+               .arg(format_date(today())) +
            "INSERT INTO " + into + " SELECT " + values.join(", ") + " FROM dated;";
 }
 

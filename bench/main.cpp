@@ -18,9 +18,9 @@ using namespace perivane::bench;
 namespace {
 
 /// Unless a number of rounds is given, an action is repeated for this long, within these bounds.
-constexpr std::chrono::seconds time_for_an_action(3);
+constexpr std::chrono::seconds time_for_an_action(2);
 constexpr int fewest_rounds = 3;
-constexpr int most_rounds = 21;
+constexpr int most_rounds = 51;
 
 Actions actions_named(const QString& part_of_name) {
     Actions chosen;
