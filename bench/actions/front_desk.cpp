@@ -35,6 +35,7 @@ Sample look_up(Shop& shop) {
     const QString number = type_card_number(shop);
     const Sample sample = time_against_its_statements(press_enter);
     require(grid_of("w_card_op", "dw_2").item(1, "kh") == number, "the card on the form");
+    require(grid_of("w_card_op", "dw_3").row_count() > 0, "its charges");
     return sample;
 }
 
