@@ -1,11 +1,10 @@
 // perivane: loads the libraries, creates the application object and runs the event loop, in the current shop folder.
 
-#include <QApplication>
-
 #include "contracts/libraries.h"
 #include "runtime/core/application.h"
 #include "runtime/core/installation.h"
 #include "runtime/windows/desktop.h"
+#include "runtime/windows/gui_application.h"
 #include "runtime/windows/look.h"
 #include "runtime/windows/message_box.h"
 
@@ -35,7 +34,7 @@ int run_application() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const QApplication qt(argc, argv);
+    const GuiApplication qt(argc, argv);
     QApplication::setApplicationName("Perivane");
     install_look();
     set_script_error_handler(tell_operator);

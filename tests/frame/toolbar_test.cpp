@@ -1,5 +1,9 @@
 // The toolbar's commands, and how they follow the window in use.
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWindow>
+
 #include "contracts/functions.h"
 #include "frame_test.h"
 
@@ -127,6 +131,33 @@ TEST_F(ToolbarTest, F6AndTheArrowsPressAButtonAndTheTypingGoesOn) {
     press(Qt::Key_F6);
     type_text("发\n");
     EXPECT_THAT(shown_rows(grid), ElementsAre("剪发", "烫发"));
+}
+
+TEST_F(ToolbarTest, ASelectionOutlastsAVisitToTheToolbarOrTheMenuBar) {
+    open_empty_frame();
+    const auto& number = control<QLineEdit>(open_sheet("m_addmony"), "sle_1");
+    type_text("1001");
+    for (const Qt::Key visit : {Qt::Key_F6, Qt::Key_Alt}) {
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(visit);
+        ASSERT_FALSE(number.hasFocus());
+        press(Qt::Key_Escape);
+        type_text("2001");
+        EXPECT_EQ(number.text(), "2001");
+    }
+}
+
+TEST_F(ToolbarTest, KeysThatHaveQueuedUpWaitForTheCommandBeforeThem) {
+    open_empty_frame();
+    Grid& grid = control<Grid>(open_sheet("m_fwxm"), "dw_2");
+    press(Qt::Key_F6);
+    for (qsizetype step = toolbar_texts().indexOf("添加"); step > 0; --step) press(Qt::Key_Right);
+    for (const auto& [key, text] : {std::pair{Qt::Key_Return, ""}, {Qt::Key_X, "x"}, {Qt::Key_Return, ""}}) {
+        QKeyEvent queued(QEvent::KeyPress, key, {}, text);
+        QCoreApplication::sendEvent(main_frame()->windowHandle(), &queued);  // with no turn of the event loop between
+    }
+    settle();
+    EXPECT_THAT(shown_rows(grid), ElementsAre("剪发", "x"));
 }
 
 }  // namespace

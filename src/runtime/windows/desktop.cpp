@@ -36,6 +36,14 @@ bool is_command_key(const QKeyEvent& key) {
     return is_enter(key) || std::ranges::find(commands, key.key()) != commands.end();
 }
 
+/// A field keeps its selection while a menu is open, but would drop it while the menu bar or the toolbar has the keys.
+bool lend_focus_to_bar(QWidget& lender, const QFocusEvent& loss) {
+    if (loss.reason() != Qt::MenuBarFocusReason) return false;
+    QFocusEvent loan(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(&lender, &loan);
+    return true;
+}
+
 }  // namespace
 
 Desktop::Desktop() : QObject(qApp) {
@@ -145,7 +153,7 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
             return false;
         case QEvent::FocusOut:
             if (watched == composing_) composing_ = nullptr;
-            return false;
+            return lend_focus_to_bar(widget, *static_cast<QFocusEvent*>(event));
         case QEvent::KeyPress: return filter_key(widget, *static_cast<QKeyEvent*>(event));
         case QEvent::WindowActivate:
             // The desktop may be late with this, and a dialog have opened meanwhile.
