@@ -10,7 +10,7 @@ program_packages=(
 test_packages=(
     libgtest-dev libgmock-dev
     poppler-utils python3-openpyxl
-    xvfb xauth xdotool openbox
+    xvfb xauth xdotool openbox libxcb1-dev
 )
 
 install_missing() {

@@ -55,18 +55,6 @@ void ShopTest::sql(const QString& statements) {
     require(database_.atomically([&] { return database_.execute_script(statements); }));
 }
 
-QStringList ShopTest::rows(const QString& select) {
-    const Selection selection = database_.select(select);
-    require(selection.result);
-    QStringList lines;
-    for (const Values& row : selection.rows) {
-        QStringList texts;
-        for (const Value& value : row) texts << (value.is_null() ? "null" : value.text());
-        lines << texts.join('|');
-    }
-    return lines;
-}
-
 void ShopTest::break_writes(const QString& action, const QString& table) {
     sql(QString("CREATE TRIGGER broken_%1_%2 BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'broken'); END")
             .arg(action, table));
@@ -99,6 +87,18 @@ Window& ShopTest::open_sheet(const QString& item_name) {
     Window* sheet = main_frame()->active_sheet();
     if (!sheet) throw ScriptError(item_name + " opened no sheet");
     return *sheet;
+}
+
+QStringList stored_rows(Transaction& database, const QString& select) {
+    const Selection selection = database.select(select);
+    require(selection.result);
+    QStringList lines;
+    for (const Values& row : selection.rows) {
+        QStringList texts;
+        for (const Value& value : row) texts << (value.is_null() ? "null" : value.text());
+        lines << texts.join('|');
+    }
+    return lines;
 }
 
 Window& window(const QString& class_name) {

@@ -13,6 +13,9 @@
 
 namespace perivane::test {
 
+/// The rows of a query, with "|" between their values and "null" for none. Throws when the query fails.
+QStringList stored_rows(Transaction& database, const QString& select);
+
 /// A test in a new shop of its own, which is the current directory. The clock stands at 2024-03-05 10:00.
 ///
 /// The shop is as `perivane-setup` leaves it, with the hairdresser 张师傅 and the assistant 小李 added.
@@ -34,8 +37,8 @@ protected:
 
     /// Runs statements and commits, on a connection of the test's own.
     void sql(const QString& statements);
-    /// What another program would read: the rows, with "|" between their values and "null" for none.
-    QStringList rows(const QString& select);
+    /// What another program would read.
+    QStringList rows(const QString& select) { return stored_rows(database_, select); }
     /// Makes every `action` (INSERT, UPDATE or DELETE) on the table fail, until `heal`.
     void break_writes(const QString& action, const QString& table);
     /// Makes the program's commits fail, until `heal`.

@@ -1,11 +1,9 @@
 #include "harness/spreadsheets.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
-#include <QProcess>
 
 #include "harness/input.h"
+#include "harness/tools.h"
 
 namespace perivane::test {
 namespace {
@@ -29,10 +27,7 @@ void choose_file(const QString& name) {
 }
 
 QStringList spreadsheet_rows(const QString& path) {
-    QProcess python;
-    python.start("/usr/bin/python3", {"-X", "utf8", "-c", reader, path});
-    EXPECT_TRUE(python.waitForFinished() && python.exitCode() == 0) << python.readAllStandardError().toStdString();
-    QStringList rows = QString::fromUtf8(python.readAllStandardOutput()).split('\n');
+    QStringList rows = output_of("/usr/bin/python3", {"-X", "utf8", "-c", reader, path}).split('\n');
     rows.removeLast();
     return rows;
 }

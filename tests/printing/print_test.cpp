@@ -1,10 +1,10 @@
 #include "printing/print_test.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include "harness/spreadsheets.h"
+#include "harness/tools.h"
 #include "runtime/data/layouts.h"
 #include "sheets/data_sheet.h"
 
@@ -28,13 +28,6 @@ private:
 
     Grid& dw_1 = place_grid("dw_1", "d_print_test", {0, 0, 2900, 1000}, 10);
 };
-
-QString output_of(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished() && process.exitCode() == 0) << program.toStdString() << " has failed";
-    return process.readAllStandardOutput();
-}
 
 }  // namespace
 
@@ -65,11 +58,7 @@ Printout PrintTest::printed_by(const std::function<void()>& start) {
     start();
 
     static const QRegularExpression paper_line("Page size: +(.*)");
-    Printout printout{paper_line.match(output_of("pdfinfo", {path})).captured(1)};
-    for (const QString& page : output_of("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"}).split('\f'))
-        printout.pages << page.simplified();
-    printout.pages.removeLast();
-    return printout;
+    return {paper_line.match(output_of("pdfinfo", {path})).captured(1), pdf_pages(path)};
 }
 
 void PrintTest::expect_file_dialog(const QString& name) {

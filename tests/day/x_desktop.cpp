@@ -1,0 +1,93 @@
+#include "day/x_desktop.h"
+
+#include <QRegularExpression>
+
+namespace perivane::test {
+namespace {
+
+constexpr QSize screen_size(1366, 768);
+
+/// In milliseconds. Qt takes a press that follows the key's release within 10 for the repeat of a held key.
+constexpr auto key_stroke = "30";
+
+// The multimedia keys, none of which is a modifier.
+constexpr int first_spare_key = 136;
+constexpr int last_spare_key = 202;
+constexpr xcb_keysym_t first_unicode_keysym = 0x1000000;
+
+QProcessEnvironment secluded_environment(const QString& home) {
+    const QProcessEnvironment testers = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment;
+    for (const QString& name : testers.keys().filter(QRegularExpression("^PATH$|SAN_OPTIONS$")))
+        environment.insert(name, testers.value(name));
+    environment.insert("HOME", home);
+    environment.insert("XDG_RUNTIME_DIR", home);
+    environment.insert("LANG", "C.UTF-8");
+    // Printers are found through the spooler, and those on the network through the system bus.
+    environment.insert("CUPS_SERVER", "/nonexistent");
+    environment.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent");
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+    return environment;
+}
+
+}  // namespace
+
+XDesktop::XDesktop(const QString& home) : environment_(secluded_environment(home)) {
+    // Without repeats (-r), since a busy machine may hold a key for any time.
+    const QString screen = QString("%1x%2x24").arg(screen_size.width()).arg(screen_size.height());
+    server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset", "-r"});
+    wait_until("Xvfb", [this] { return server_.is_running() && server_.canReadLine(); });
+    const QByteArray display = ':' + server_.readLine().trimmed();
+    environment_.insert("DISPLAY", display);
+    connection_.reset(xcb_connect(display.constData(), nullptr));
+
+    window_manager_.setProcessEnvironment(environment_);
+    window_manager_.start("openbox", {"--config-file", OPENBOX_SETTINGS});
+    wait_until("openbox", [this] { return xdotool({"get_num_desktops"}).toInt() > 0; });
+}
+
+QString XDesktop::focused_title() const {
+    return xdotool({"getwindowfocus", "getwindowname"});
+}
+
+void XDesktop::press(const QStringList& keys) const {
+    xdotool(QStringList{"key", "--delay", key_stroke} + keys);
+}
+
+void XDesktop::type(const QString& text) {
+    for (const QChar character : text) {
+        if (character.unicode() >= 0x80 && !added_keys_.contains(character)) give_key_to(character);
+    }
+    if (!text.isEmpty()) xdotool({"type", "--delay", key_stroke, "--", text});
+}
+
+/// xdotool would lend the character a key for one stroke only, and a slow program would look it up too late.
+void XDesktop::give_key_to(QChar character) {
+    const qsizetype key = first_spare_key + added_keys_.size();
+    const xcb_keysym_t symbol = first_unicode_keysym + character.unicode();
+    xcb_connection_t* x = connection_.get();
+    if (key > last_spare_key || xcb_request_check(x, xcb_change_keyboard_mapping_checked(x, 1, key, 1, &symbol)))
+        throw std::runtime_error("there is no key left for " + QString(character).toStdString());
+    added_keys_ += character;
+}
+
+QImage XDesktop::screenshot() const {
+    xcb_connection_t* x = connection_.get();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const auto [width, height] = std::pair(screen_size.width(), screen_size.height());
+    xcb_get_image_reply_t* pixels =
+        xcb_get_image_reply(x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, 0, width, height, ~0U), nullptr);
+    return pixels ? QImage(xcb_get_image_data(pixels), width, height, QImage::Format_RGB32, std::free, pixels)
+                  : QImage();
+}
+
+/// What it prints. It may fail: a window can go away while it is asked for its title.
+QString XDesktop::xdotool(const QStringList& arguments) const {
+    QProcess tool;
+    tool.setProcessEnvironment(environment_);
+    tool.start("xdotool", arguments);
+    if (!tool.waitForFinished(-1)) throw std::runtime_error("xdotool: " + tool.errorString().toStdString());
+    return tool.readAllStandardOutput().trimmed();
+}
+
+}  // namespace perivane::test

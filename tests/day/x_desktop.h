@@ -1,0 +1,39 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <QImage>
+#include <memory>
+
+#include "day/child.h"
+
+namespace perivane::test {
+
+/// A screen of 1366 x 768 on an X server of its own, with a window manager and a keyboard.
+class XDesktop {
+public:
+    /// Nothing of the tester's own desktop reaches its programs. They see `home` as their home, and no printer.
+    explicit XDesktop(const QString& home);
+
+    /// What a program needs to run on this desktop.
+    const QProcessEnvironment& environment() const { return environment_; }
+
+    /// The title of the window that has the keyboard.
+    QString focused_title() const;
+    /// Presses keys by their X11 names, such as "alt+F4".
+    void press(const QStringList& keys) const;
+    void type(const QString& text);
+    QImage screenshot() const;
+
+private:
+    QString xdotool(const QStringList& arguments) const;
+    void give_key_to(QChar character);
+
+    QProcessEnvironment environment_;
+    Child server_;
+    Child window_manager_;
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection_{nullptr, xcb_disconnect};
+    QString added_keys_;  // the characters that have been given one
+};
+
+}  // namespace perivane::test
