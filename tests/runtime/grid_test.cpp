@@ -230,7 +230,7 @@ TEST_F(GridTest, ProtectedFieldsAndReadOnlyGridsTakeNoInput) {
     form.modify("kh.protect=1 kplx.protect=1 sr.protect=1");
     type_text("5\n");
     form.modify("DataWindow.ReadOnly=Yes");
-    type_text("6\n");
+    type_text("6六\n");
     EXPECT_EQ(shown_row(form, 1), "|次卡||5|||");
 }
 

@@ -144,6 +144,11 @@ void CellEditor::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
 }
 
+// Unlike keys, what an input method commits gets into a read-only line too.
+void CellEditor::inputMethodEvent(QInputMethodEvent* event) {
+    if (is_loaded()) QLineEdit::inputMethodEvent(event);
+}
+
 bool CellEditor::eventFilter(QObject* /*the list*/, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {  // outside it, since its viewport takes those inside
         list_.setAttribute(
