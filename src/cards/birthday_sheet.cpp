@@ -1,6 +1,7 @@
 #include "cards/birthday_sheet.h"
 
 #include "contracts/globals.h"
+#include "sheets/query_outcome.h"
 #include "sheets/saving.h"
 
 namespace perivane::cards {
@@ -21,7 +22,9 @@ bool w_card_srts::on_closequery() {
 }
 
 void w_card_srts::search() {
-    if (dw_2.accept_text()) dw_2.retrieve({em_1.number()});
+    if (!dw_2.accept_text()) return;
+    dw_2.retrieve({em_1.number()});
+    query_succeeded(dw_2.retrieval());
 }
 
 }  // namespace perivane::cards

@@ -7,6 +7,7 @@
 #include "contracts/main_menu.h"
 #include "runtime/drawing/fonts.h"
 #include "runtime/windows/message_box.h"
+#include "sheets/query_outcome.h"
 #include "sheets/saving.h"
 
 namespace perivane::cards {
@@ -95,7 +96,9 @@ bool w_card_op::on_key(const QKeyEvent& key) {
 
 void w_card_op::search() {
     const Values number{sle_1.text()};
-    if (dw_2.retrieve(number) < 1) {
+    dw_2.retrieve(number);
+    if (!query_succeeded(dw_2.retrieval())) return select_number();
+    if (dw_2.row_count() == 0) {
         message_box("提示", "没有此编号的卡片\r\n可点击菜单【vip卡管理 / 发卡】发放vip卡片");
         return select_number();
     }

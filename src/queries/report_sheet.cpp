@@ -1,6 +1,6 @@
 #include "queries/report_sheet.h"
 
-#include "runtime/windows/message_box.h"
+#include "sheets/query_outcome.h"
 
 namespace perivane::queries {
 
@@ -8,8 +8,7 @@ bool ReportSheet::succeeded(const SqlResult& result) {
     if (result) return true;
     dw_1.reset();
     st_96.clear();
-    message_box("提示", "查询失败\r\n" + result.error());
-    return false;
+    return query_succeeded(result);
 }
 
 bool ReportSheet::show_scratch_table(const SqlResult& refilled) {

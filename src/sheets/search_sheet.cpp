@@ -5,6 +5,7 @@
 #include "contracts/main_menu.h"
 #include "runtime/drawing/fonts.h"
 #include "runtime/windows/message_box.h"
+#include "sheets/query_outcome.h"
 
 namespace perivane {
 namespace {
@@ -57,6 +58,8 @@ void SearchSheet::retrieve_where(const Conditions& conditions, const QString& or
 }
 
 void SearchSheet::report_row_count(const ResultWords& words) {
+    st_96.clear();
+    if (!query_succeeded(dw_1.retrieval())) return;
     const int count = dw_1.row_count();
     st_96.setText(count == 0 ? QString(words.none) : QString("共找到 %1 %2").arg(count).arg(words.counted));
 }

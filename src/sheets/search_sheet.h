@@ -36,6 +36,7 @@ protected:
 
     /// Replaces the list, unsaved edits and all, with the rows that meet the conditions.
     void retrieve_where(const Conditions& conditions, const QString& order_by = {});
+    /// Or that the search has failed.
     void report_row_count(const ResultWords& words);
 
     /// A label that ends just before `field`.
