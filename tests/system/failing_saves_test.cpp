@@ -1,0 +1,203 @@
+// Every save that touches money, on a full disk and beside a second copy of the program.
+
+#include <sys/resource.h>
+
+#include <QFileInfo>
+#include <csignal>
+
+#include "contracts/shop_folder.h"
+#include "harness/front_desk_test.h"
+#include "harness/search_sheets.h"
+#include "system/desk_work.h"
+
+namespace perivane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// While it lives, this process can write to no file beyond `bytes`. That takes no privileges.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &former_limit_);
+        const rlimit limit{bytes, former_limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &former_limit_);
+        std::signal(SIGXFSZ, former_handler_);
+    }
+    Q_DISABLE_COPY_MOVE(FullDisk)
+
+private:
+    rlimit former_limit_{};
+    void (*former_handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+struct Save {
+    const char* name;
+    /// Fills a window in and returns the button that saves.
+    QWidget& (*enter)();
+    /// Gives `stored` once the save has been made exactly once.
+    const char* proof;
+    const char* stored;
+    /// Its statements, unless the tests of its own window make each of them fail.
+    QStringList writes;
+};
+
+void PrintTo(const Save& save, std::ostream* out) {
+    *out << save.name;
+}
+
+/// In the sheet's list `list`, deletes the first row and makes the amount of the next 70.
+QWidget& correct_records(Window& sheet, const QString& list, const QString& deleting, const QString& saving) {
+    click_cell(control<Grid>(sheet, list), 1, "je");
+    click(control<QWidget>(sheet, deleting));
+    overtype(control<Grid>(sheet, list), "je", "70");
+    return control<QWidget>(sheet, saving);
+}
+
+Window& found_by(const QString& item_name) {
+    choose_menu(item_name);
+    Window& sheet = *main_frame()->active_sheet();
+    find(sheet);
+    click_cell(control<Grid>(sheet, "dw_1"), 1, "je");
+    return sheet;
+}
+
+const Card discount_card{"1001"};
+
+const Save bookings[] = {
+    {"NewCard", []() -> QWidget& { return enter_new_card({"300"}, 200); },
+     "SELECT card.je, sfczjl.je FROM card JOIN sfczjl USING (kh) WHERE kh = '300'", "200|200"},
+    {"TopUp", []() -> QWidget& { return enter_top_up(discount_card, 100); },
+     "SELECT card.je, sfczjl.je FROM card JOIN sfczjl USING (kh) WHERE bh > 4", "1192|100"},
+    {"CardCharge", []() -> QWidget& { return enter_card_charge(discount_card, 30); },
+     "SELECT card.je, sfsfgl.je FROM card JOIN sfsfgl USING (kh) WHERE bh > 3", "1062|30"},
+    {"WalkInCharge", []() -> QWidget& { return enter_walk_in_charge(60); }, "SELECT je FROM sfptsf WHERE bh > 2", "60"},
+};
+
+const Save corrections[] = {
+    {"CorrectedBalance",
+     []() -> QWidget& {
+         Window& sheet = found_by("m_cardinfom");
+         type_text("70");
+         return control<QWidget>(sheet, "cb_1");
+     },
+     "SELECT je FROM card WHERE kh = '1001'",
+     "70",
+     {"UPDATE card"}},
+    {"CorrectedDeposits",
+     []() -> QWidget& { return correct_records(found_by("m_cardinfom"), "dw_2", "cb_4", "cb_3"); },
+     "SELECT je FROM sfczjl WHERE kh = '1001'",
+     "70",
+     {"DELETE sfczjl", "UPDATE sfczjl"}},
+    {"CorrectedCardCharges",
+     []() -> QWidget& { return correct_records(found_by("m_cardinfom"), "dw_3", "cb_5", "cb_6"); },
+     "SELECT je FROM sfsfgl WHERE kh = '1001'",
+     "70",
+     {"DELETE sfsfgl", "UPDATE sfsfgl"}},
+    {"CorrectedWalkInCharges",
+     []() -> QWidget& { return correct_records(found_by("m_sfxxwh"), "dw_1", "cb_4", "cb_3"); },
+     "SELECT je FROM sfptsf",
+     "70",
+     {"DELETE sfptsf", "UPDATE sfptsf"}},
+};
+
+class FailingSave : public FrontDeskTest, public testing::WithParamInterface<Save> {
+protected:
+    /// Presses the button, and returns the text of the last box that it brought.
+    std::string attempt() {
+        QString told;
+        on_unexpected([&](QWidget& box) {
+            told = dynamic_cast<QMessageBox&>(box).text();
+            box.close();
+        });
+        click(button_);
+        on_unexpected({});
+        return told.toStdString();
+    }
+
+    void expect_failed(const std::string& told) {
+        EXPECT_THAT(told, HasSubstr("失败"));
+        EXPECT_EQ(books(), before_);
+    }
+
+    void expect_stored_once(const std::string& told) {
+        EXPECT_THAT(told, HasSubstr("成功"));
+        EXPECT_THAT(rows(GetParam().proof), ElementsAre(GetParam().stored));
+        EXPECT_THAT(rows("PRAGMA integrity_check"), ElementsAre("ok"));
+    }
+
+private:
+    QStringList before_ = books();
+    QWidget& button_ = GetParam().enter();
+};
+
+// The disk gets a little more room each time, so every write to the journal and to the database is cut short in turn.
+// Where the room ends inside the database, undoing the save fails as well.
+TEST_P(FailingSave, OnAFullDisk) {
+    constexpr int step = 3000;  // no whole page
+    const auto attempt_with = [this](rlim_t room) {
+        const FullDisk disk(room);
+        return attempt();
+    };
+
+    expect_failed(attempt_with(0));
+    const qint64 ample = 2 * QFileInfo(shop_folder::database_file).size();
+    for (int room = step; room < ample && !HasFailure(); room += step) {
+        SCOPED_TRACE(room);
+        const std::string told = attempt_with(room);
+        if (!testing::Value(told, HasSubstr("失败"))) return expect_stored_once(told);
+        expect_failed(told);
+    }
+    ADD_FAILURE() << "the save never went through";
+}
+
+TEST_P(FailingSave, WhileASecondCopyUsesTheDatabase) {
+    // One that reads lets every write through and stops the commit. One that commits keeps out even readers.
+    for (const char* lock : {"BEGIN", "BEGIN EXCLUSIVE"}) {
+        SCOPED_TRACE(lock);
+        rows(lock);
+        books();
+        const std::string told = attempt();
+        database().rollback();
+        expect_failed(told);
+    }
+    expect_stored_once(attempt());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bookings, FailingSave, testing::ValuesIn(bookings));
+INSTANTIATE_TEST_SUITE_P(Corrections, FailingSave, testing::ValuesIn(corrections));
+
+class FailingCorrection : public FailingSave {};
+
+TEST_P(FailingCorrection, AtEachWriteAndAtTheCommit) {
+    expect_nothing_stored_by_failures(GetParam().writes,
+                                      [this](const QString&) { EXPECT_THAT(attempt(), HasSubstr("失败")); });
+    expect_stored_once(attempt());
+}
+
+INSTANTIATE_TEST_SUITE_P(Corrections, FailingCorrection, testing::ValuesIn(corrections));
+
+using FailingSearch = FrontDeskTest;
+
+TEST_F(FailingSearch, IsNotTakenForNothingFound) {
+    const auto while_locked = [this](const std::function<void()>& search) {
+        rows("BEGIN EXCLUSIVE");
+        expect_box("提示", testing::StartsWith("查询失败\r\n数据库正被其他程序使用"));
+        search();
+        verify();
+        database().rollback();
+    };
+    while_locked([] { type_text("1001\n"); });
+    for (const char* item_name : {"m_cardinfom", "m_sfxxwh", "m_stravel_srkh"}) {
+        SCOPED_TRACE(item_name);
+        Window& sheet = open_sheet(item_name);
+        while_locked([&] { click(control<QWidget>(sheet, "cb_2")); });
+    }
+}
+
+}  // namespace
+}  // namespace perivane::test

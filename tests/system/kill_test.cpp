@@ -1,0 +1,113 @@
+// The program is killed, again and again, while it books money. PERIVANE_KILLS sets how often in each shop.
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "contracts/shop_folder.h"
+#include "harness/shop_test.h"
+#include "system/desk_work.h"
+
+namespace perivane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int shops = 10;
+constexpr int kills_in_each_shop = 30;
+constexpr int patience_ms = 60'000;
+/// A machine too slow for all the kills makes do with fewer.
+constexpr std::chrono::seconds time_for_each_shop(150);
+
+/// In the words of the clerk.
+constexpr auto all_bookings = R"(
+    SELECT bz, kh, coalesce(je, 0), coalesce(cs, 0) FROM sfczjl
+    UNION ALL SELECT '收费', kh, coalesce(je, 0), coalesce(cs, 0) FROM sfsfgl
+    UNION ALL SELECT '普通收费', '', je, 0 FROM sfptsf)";
+
+constexpr auto cards_that_do_not_add_up = R"(
+    SELECT kh FROM (SELECT kh, je, cs, 1 AS issued FROM card
+                    UNION ALL SELECT kh, -je, -cs, -(bz = '发卡') FROM sfczjl
+                    UNION ALL SELECT kh, je, cs, 0 FROM sfsfgl)
+    GROUP BY kh HAVING total(je) <> 0 OR total(cs) <> 0 OR total(issued) <> 0)";
+
+class Kill : public ShopTest, public testing::WithParamInterface<int> {
+protected:
+    /// The moment is drawn from the length of the save before, so that it falls into a save on any machine.
+    void kill_a_clerk_at_work() {
+        clerk_.start(QCoreApplication::applicationDirPath() + "/perivane-clerk",
+                     {sys_password, QString::number(random_())}, QProcess::ReadOnly);
+        QElapsedTimer since_press;
+        qint64 save_ns = 0;
+        for (auto bookings = 1 + random_() % 2; bookings > 0 && listen(); --bookings) {
+            since_press.start();
+            if (listen()) save_ns = since_press.nsecsElapsed();
+        }
+        if (!HasFailure() && listen()) std::this_thread::sleep_for(std::chrono::nanoseconds(random_() % (save_ns + 1)));
+
+        EXPECT_EQ(clerk_.state(), QProcess::Running);
+        clerk_.kill();
+        ASSERT_TRUE(clerk_.waitForFinished(patience_ms));
+        while (clerk_.canReadLine()) listen();
+        if (QFile::exists(shop_folder::database_file + QString("-journal"))) ++torn_saves;
+    }
+
+    void expect_sound_books() {
+        ASSERT_TRUE(database().connect(shop_folder::database_file, *shop_folder::database_password.read()));
+        EXPECT_THAT(rows("PRAGMA integrity_check"), ElementsAre("ok"));
+        EXPECT_THAT(rows(cards_that_do_not_add_up), IsEmpty());
+
+        // The booking that was under way may be there or not.
+        QStringList stored = rows(all_bookings);
+        if (under_way_ && stored.size() > booked_.size()) booked_ << *under_way_;
+        under_way_.reset();
+        stored.sort();
+        booked_.sort();
+        EXPECT_EQ(stored, booked_);
+    }
+
+    int torn_saves = 0;
+
+private:
+    /// Takes the clerk's next line: a booking, or the box that confirms it.
+    bool listen() {
+        while (!clerk_.canReadLine() && clerk_.waitForReadyRead(patience_ms)) {
+        }
+        const QString line = QString(clerk_.readLine()).trimmed();
+        if (!under_way_ && line.count('|') == 3) {
+            under_way_ = line;
+        } else if (under_way_ && line.contains("成功")) {
+            booked_ << *std::exchange(under_way_, std::nullopt);
+        } else {
+            ADD_FAILURE() << "the clerk said: " << line.toStdString() << '\n'
+                          << clerk_.readAll().toStdString() << clerk_.readAllStandardError().toStdString();
+        }
+        return !HasFailure();
+    }
+
+    std::mt19937 random_{static_cast<unsigned>(GetParam())};
+    QProcess clerk_;
+    QStringList booked_;
+    std::optional<QString> under_way_;
+};
+
+TEST_P(Kill, LosesNoConfirmedBookingAndLeavesNoneHalfDone) {
+    const int wanted = setting("PERIVANE_KILLS", kills_in_each_shop);
+    const QDeadlineTimer deadline(time_for_each_shop);
+    int kills = 0;
+    for (; kills < wanted && !deadline.hasExpired() && !HasFailure(); ++kills) {
+        kill_a_clerk_at_work();
+        expect_sound_books();
+    }
+    std::cout << kills << " kills, " << torn_saves << " of them between a save's first write and its commit\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shops, Kill, testing::Range(0, shops));
+
+}  // namespace
+}  // namespace perivane::test
