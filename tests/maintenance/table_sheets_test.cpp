@@ -91,6 +91,15 @@ TEST_F(TableSheetsTest, WhatTheDatabaseRefusesGetsTheFailureBoxAndStaysInTheGrid
     press(Qt::Key_Delete);
     expect_failure_box();
     click_toolbar("存储");
+    verify();
+
+    Grid& parameters = open_grid("m_xtcs");
+    type_text(too_long);
+    expect_failure_box();
+    click_toolbar("存储");
+    verify();
+    EXPECT_EQ(parameters.item(1, "csz"), too_long);
+    EXPECT_THAT(rows("SELECT csz FROM xtcs"), ElementsAre("7"));
 }
 
 TEST_F(TableSheetsTest, TheClosingQuestionSavesDropsOrStays) {
