@@ -215,6 +215,7 @@ TEST_F(PrintDialogs, StoredSettingsThatNoLongerFitArePassedOver) {
     in_print_dialog([&] {
         click(part("cb_4"));
         EXPECT_EQ(shown_settings(), "纵|9 A4|3|1|1|100|100||1");
+        EXPECT_EQ(held_settings(preview()), "0|2|453|173|151|100||1");
         EXPECT_EQ(shown_row(preview(), 1), "K1|林雅芬");
     });
 }
