@@ -3,6 +3,7 @@
 #include "harness/sample_shop.h"
 #include "harness/search_sheets.h"
 #include "runtime/core/clock.h"
+#include "runtime/core/decimal.h"
 #include "runtime/drawing/units.h"
 #include "runtime/windows/edit_mask.h"
 
@@ -129,6 +130,42 @@ TEST_F(Reports, BusinessStatisticsCountEveryCommission) {
          }) {
         find_between(sheet, from, to);
         EXPECT_EQ(column_of(list_of(sheet), "je"), amounts);
+    }
+}
+
+// Each commission is owed to somebody on the staff list, so the staff statistics of all of them must add up to the
+// business statistics: one commission of a pair left empty takes nothing from the other.
+TEST_F(Reports, BusinessStatisticsPayAndOweWhatTheStaffEarned) {
+    sql("INSERT INTO sfsfgl (kh, sfrq, fwxm, je, mfstc, mfzltc, mfsmz, mfzlmz, sfytc) VALUES"
+        "('1003', '2024-03-04 12:00:00', '护理', 30, NULL, 3, '王丽华', '陈晓', '已立即结清');"
+        "INSERT INTO sfptsf (sfrq, fwxm, je, mfstc, mfzltc, mfsmz, mfzlmz, sfytc) VALUES"
+        "('2024-03-05 23:59:59', '洗发', 20, 4.05, NULL, '王丽华', NULL, '已立即结清'),"
+        "('2024-02-03 08:00:00', '洗发', 20, NULL, 1.5, NULL, '陈晓', '月底一次结清')");
+    for (const auto& [from, to] : std::vector<std::pair<QString, QString>>{{"20240305", ""},
+                                                                           {"20240304", "20240304"},
+                                                                           {"20240203", "20240305"},
+                                                                           {"", ""},
+                                                                           {"20240201", "20240202"}}) {
+        SCOPED_TRACE(from.toStdString() + " to " + to.toStdString());
+        Decimal owed;
+        Decimal paid;
+        Window& staff_sheet = open_sheet("m_yggztj");
+        Grid& staff = control<Grid>(staff_sheet, "dw_2");
+        Grid& work = list_of(staff_sheet);
+        find_between(staff_sheet, from, to);
+        ASSERT_EQ(staff.row_count(), 4);
+        for (int person = 1; person <= staff.row_count(); ++person) {
+            click_cell(staff, person, "rrxm");
+            for (int row = 1; row <= work.row_count(); ++row) {
+                owed += work.item(row, "tcje").decimal();
+                paid += work.item(row, "ytcje").decimal();
+            }
+        }
+        Window& business_sheet = open_sheet("m_tjcx_jytj");
+        Grid& figures = list_of(business_sheet);
+        find_between(business_sheet, from, to);
+        EXPECT_EQ(figures.item(2, "je").decimal().to_string(), paid.to_string());
+        EXPECT_EQ(figures.item(3, "je").decimal().to_string(), owed.to_string());
     }
 }
 

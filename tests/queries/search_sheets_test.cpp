@@ -1,8 +1,12 @@
 // What all six sheets with a find button do alike.
 
-#include "harness/search_sheets.h"
+#include <algorithm>
+#include <functional>
+
 #include "harness/sample_shop.h"
+#include "harness/search_sheets.h"
 #include "harness/spreadsheets.h"
+#include "runtime/core/decimal.h"
 
 namespace perivane::test {
 namespace {
@@ -34,6 +38,16 @@ protected:
         sql(sample_shop);
         log_in();
     }
+
+    /// Clicks the heading of the amounts, and tells whether they then stand in that order, under its arrow.
+    static bool sorts_amounts(Grid& list, bool descending) {
+        click_cell(list, 0, "je_t");
+        std::vector<Decimal> amounts;
+        for (int row = 1; row <= list.row_count(); ++row) amounts.push_back(list.item(row, "je").decimal());
+        const bool ascending = std::ranges::is_sorted(amounts);
+        const bool in_order = descending ? std::ranges::is_sorted(amounts, std::greater{}) && !ascending : ascending;
+        return in_order && list.describe("p_sort.filename").contains(descending ? "down.bmp" : "up.bmp");
+    }
 };
 
 TEST_F(SearchSheets, TheToolbarExportsEachListAsItStands) {
@@ -43,8 +57,9 @@ TEST_F(SearchSheets, TheToolbarExportsEachListAsItStands) {
         Window& sheet = open_sheet(each.menu_item);
         Grid& list = control<Grid>(sheet, "dw_1");
         find(sheet);
-        click_cell(list, 0, "je_t");
         ASSERT_EQ(list.row_count(), each.rows);
+        EXPECT_TRUE(sorts_amounts(list, false));
+        EXPECT_TRUE(sorts_amounts(list, true));
 
         QStringList expected = QStringList{each.headings} + shown_rows(list);
         if (!expected.filter(too_long_for_a_cell).isEmpty()) {
