@@ -17,8 +17,8 @@ private:
     void query();
 
     CommandButton& cb_3 = place<CommandButton>("cb_3", {1495, 276, 347, 108}, 40, "查   询");  // runs the query
-    CommandButton& cb_2 = place<CommandButton>("cb_2", {1495, 160, 347, 108}, 30, "删   除");  // deletes a condition
-    CommandButton& cb_1 = place<CommandButton>("cb_1", {1495, 44, 347, 108}, 20, "增   加");   // adds one
+    CommandButton& cb_2 = place<CommandButton>("cb_2", {1495, 168, 347, 108}, 30, "删   除");  // deletes a condition
+    CommandButton& cb_1 = place<CommandButton>("cb_1", {1495, 60, 347, 108}, 20, "增   加");   // adds one
     u_query& uo_1 = place<u_query>("uo_1", {0, 0, 1486, 424}, 10);                             // the conditions
 
     wncx_dw request_;
