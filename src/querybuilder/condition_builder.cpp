@@ -109,13 +109,13 @@ void u_query::offer_values(int row) {
     if (row < 1 || !dwdest) return;
     const int field = find_field(dw_term.item(row, "fildname").text());
     fill_picker(*dw_term.child("value"), *dwdest, dw_fildlist.item(field, "code").text());
-    dw_term.set_item(row, "value", dw_term.item(row, "value"));  // the cell still shows it by the former field's list
+    dw_term.set_item(row, "value", dw_term.item(row, "value"));  // so that the cell shows it by the new field's list
 }
 
 std::optional<QStringList> u_query::read_terms() {
     QStringList terms;
     for (int row = 1; row <= dw_term.row_count(); ++row) {
-        dw_term.scroll_to_row(row);  // which leaves the cursor in a row that is wrong
+        dw_term.scroll_to_row(row);  // makes it current, which rebuilds its picker
         const auto text = [&](const char* column) { return trim_blanks(dw_term.item(row, column).text()); };
         const std::optional<QString> literal = sql_literal(text("value"), text("type"));
         if (!literal) return std::nullopt;
