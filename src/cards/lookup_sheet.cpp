@@ -24,7 +24,7 @@ constexpr QPoint charge_offset(5, 180);
 }  // namespace
 
 w_card_op::w_card_op() : DataSheet({.title = "发卡", .bounds = {0, 0, full_width, 2448}}, "") {
-    place<Line>("ln_1", {5, 1068, 3606, 7}, 0, QColor(128, 128, 0));
+    place<Line>("ln_1", {5, 1068, 3611, 7}, 0, QColor(128, 128, 0));
     sle_1.setFont(make_font("Arial", 12));
     sle_1.setAccessibleName("卡号");
     dw_1.set_title("充值记录");
