@@ -1,6 +1,9 @@
 #include "rights/accounts_sheet.h"
 
+#include <array>
+
 #include "contracts/functions.h"
+#include "contracts/globals.h"
 #include "rights/steps.h"
 #include "runtime/windows/message_box.h"
 #include "sheets/saving.h"
@@ -10,6 +13,46 @@ namespace {
 
 /// The level of which one account has to stay. The grid does not offer it, but a database may hold it.
 constexpr int manager_level = 3;
+
+/// The tables whose rows grant an account number its menu items.
+constexpr std::array rights_tables{"user_menu", "menu_user"};
+
+/// An account number that a save gives to an account: `before` is null for a new account.
+struct NumberChange {
+    Value before;
+    Value after;
+};
+
+/// Rights belong to an account, not to its number. Once the grid has been written, the rights of a changed number
+/// move to the new one, and those of a number that no account has any more go, so that whoever gets the number
+/// later starts without them. The moves go by way of a mark that no typed number starts with, so that one account
+/// can take the number that another has just given up.
+SqlResult move_rights(Transaction& sqlca, const std::vector<NumberChange>& changes) {
+    struct Statement {
+        const char* sql;
+        Values values;
+    };
+    for (const char* table : rights_tables) {
+        std::vector<Statement> statements;
+        for (const auto& [before, after] : changes) {
+            if (!before.is_null()) {
+                statements.push_back({"UPDATE %1 SET userid = char(1) || ? WHERE userid = ?", {after, before}});
+            }
+        }
+        for (const NumberChange& change : changes) {
+            statements.push_back({"DELETE FROM %1 WHERE userid = ?", {change.after}});
+        }
+        statements.push_back(
+            {"DELETE FROM %1 WHERE substr(userid, 1, 1) <> char(1) AND userid NOT IN (SELECT zybh FROM XT_ZYMD)", {}});
+        statements.push_back({"UPDATE %1 SET userid = substr(userid, 2) WHERE substr(userid, 1, 1) = char(1)", {}});
+
+        for (const auto& [sql, values] : statements) {
+            const SqlResult result = sqlca.execute(QString(sql).arg(table), values);
+            if (!result && result.code() != SqlResult::no_row) return result;
+        }
+    }
+    return {};
+}
 
 ItemVerdict check_account_number(int /*row*/, const QString& column, const QString& data) {
     if (column != "zybh" || !data.startsWith(' ')) return ItemVerdict::accept;
@@ -80,9 +123,23 @@ bool w_xt_czrygl::is_last_manager(int row) const {
 
 /// Success shows no box here, so a save that a refused value stops has to show one.
 bool w_xt_czrygl::save_accounts() {
-    const bool stored = dw_1.accept_text() && dw_1.save();
+    const bool stored = dw_1.accept_text() && store_accounts();
     stored ? lock_grid() : warn_of_failed_save();
     return stored;
+}
+
+SqlResult w_xt_czrygl::store_accounts() {
+    std::vector<NumberChange> changes;
+    for (int row = 1; row <= dw_1.row_count(); ++row) {
+        const Value before = dw_1.original_item(row, "zybh");
+        const Value after = dw_1.item(row, "zybh");
+        const bool given = dw_1.is_new_row(row) ? !after.is_null() : before != after;
+        if (given) changes.push_back({before, after});
+    }
+    return sqlca().atomically([&]() -> SqlResult {
+        if (SqlResult written = dw_1.update_database(); !written) return written;
+        return move_rights(sqlca(), changes);
+    });
 }
 
 void w_xt_czrygl::wf_yk_insert() {
@@ -94,7 +151,7 @@ void w_xt_czrygl::w_yk_delete() {
 }
 
 int w_xt_czrygl::wf_yk_save() {
-    if (dw_1.accept_text() && dw_1.save()) return 0;
+    if (dw_1.accept_text() && store_accounts()) return 0;
     message_box("", "数据存储失败，请查看是否出现申请编号重复或其他数据错误！");
     return -1;
 }

@@ -29,6 +29,8 @@ private:
     void delete_account();
     bool is_last_manager(int row) const;
     bool save_accounts();
+    /// Writes the grid and moves the rights along with the account numbers, in one transaction.
+    SqlResult store_accounts();
     void lock_grid() { dw_1.modify("DataWindow.ReadOnly=Yes"); }
     void unlock_grid();
 

@@ -185,6 +185,38 @@ TEST_F(Accounts, ClosingAsksAboutChangesAndStaysOpenWhenTheyCannotBeStored) {
     EXPECT_THAT(toolbar_texts(), testing::Not(testing::Contains("更改")));
 }
 
+TEST_F(Accounts, RightsFollowTheAccountAndNeverPassToWhoeverGetsANumberLater) {
+    sql("INSERT INTO XT_ZYMD (ZYBH, ZYXM) VALUES ('03', '王芳');"
+        "INSERT INTO user_menu (userid, item_class, useable) VALUES "
+        "('01', 'm_cx', 'yes'), ('02', 'm_xtgl', 'yes'), ('03', 'm_belkor', 'yes'), ('04', 'm_zhgl', 'yes');"
+        "INSERT INTO menu_user VALUES ('02', 'a'), ('03', 'b')");
+    const auto rights = [this] {
+        return rows("SELECT userid || ':' || item_class FROM user_menu WHERE userid <> 'sys' ORDER BY 1") +
+               rows("SELECT userid || ':' || menuitem FROM menu_user ORDER BY 1");
+    };
+    Grid& grid = open();
+
+    // 01 becomes 05 and 02 takes its number, 03 leaves, and a new account takes the number 04 that nobody had.
+    grid.set_item(1, "zybh", "05");
+    grid.set_item(2, "zybh", "01");
+    expect_delete_question();
+    delete_account(grid, 3);
+    click_toolbar("添加");
+    type_text("04\n陈静\n");
+
+    break_commits();
+    expect_failed_save();
+    click_toolbar("存储");
+    verify();
+    heal();
+    EXPECT_THAT(rights(), ElementsAre("01:m_cx", "02:m_xtgl", "03:m_belkor", "04:m_zhgl", "02:a", "03:b"));
+
+    click_toolbar("存储");
+    EXPECT_THAT(rows("SELECT zybh || zyxm FROM XT_ZYMD WHERE zybh <> 'sys' ORDER BY 1"),
+                ElementsAre("01吴刚", "04陈静", "05周婷"));
+    EXPECT_THAT(rights(), ElementsAre("01:m_xtgl", "05:m_cx", "01:a"));
+}
+
 TEST_F(Accounts, TheStepsLeadBetweenTheTwoSheetsForThoseWithTheRight) {
     Grid& grid = open();
     expect_box("提示", "没有上一步工作");
