@@ -1,5 +1,6 @@
 #include "rights/rights_sheet.h"
 
+#include <QFontMetrics>
 #include <array>
 
 #include "contracts/codes.h"
@@ -8,6 +9,7 @@
 #include "rights/steps.h"
 #include "runtime/core/profile.h"
 #include "runtime/drawing/fonts.h"
+#include "runtime/drawing/units.h"
 #include "runtime/windows/message_box.h"
 #include "sheets/menu_rights.h"
 #include "sheets/saving.h"
@@ -62,14 +64,16 @@ void w_szqx::place_instructions() {
         Instruction{"st_5", "（3）设完权限后注意点击工具条中的存储按钮", 1},
         Instruction{"st_6", "（4）系统默认的超级管理员的编号为sys", 1},
     };
-    constexpr int line_height = 92;
-    constexpr int gap = 56;
+    const QFont font = make_font("Arial", 12);
+    // As high as the lines are, so that the gaps between the instructions look alike.
+    const int line_height = units_down(QFontMetrics(font).lineSpacing());
+    constexpr int gap = 64;
 
     Bounds bounds{2880, 88, 1680, 0};
     for (const Instruction& instruction : instructions) {
-        bounds.height = instruction.lines * line_height;
+        bounds.height = instruction.lines * line_height + units_down(2);
         StaticText& label = place_label(instruction.name, instruction.text, bounds);
-        label.setFont(make_font("Arial", 12));
+        label.setFont(font);
         label.set_text_colour(Qt::blue);
         bounds.y = bounds.bottom() + gap;
     }

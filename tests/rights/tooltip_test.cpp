@@ -3,8 +3,10 @@
 #include "rights/tooltip.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include "rights/rights_test.h"
+#include "runtime/drawing/fonts.h"
 
 namespace perivane::test {
 namespace {
@@ -45,6 +47,38 @@ TEST_F(Tooltip, LongTextsAreCutBetweenCharacters) {
     EXPECT_EQ(shown(1), chinese(127));
     tooltip.settiptext(label, 1, "a" + chinese(127));
     EXPECT_EQ(shown(1), "a" + chinese(126));
+}
+
+TEST_F(Tooltip, ATrackingTipStandsWhereItIsPutAndAToolCoversTheAreaItIsGiven) {
+    rights::nvo_tooltip tooltip;
+    StaticText label;
+    label.resize(200, 40);
+    label.show();
+    label.activateWindow();
+    settle();
+    const TipWindow& tip = *tooltip.hwndtt;
+
+    const int tracked = tooltip.addtool(label, "余额不足", ttf_track | ttf_absolute);
+    const QFont large = make_font("Arial", 14);
+    tooltip.setfont(large);
+    tooltip.settipposition(300, 200);
+    tooltip.settrack(label, tracked, true);
+    EXPECT_TRUE(tip.isVisible());
+    EXPECT_EQ(tip.pos(), QPoint(300, 200));
+    EXPECT_EQ(tip.card().font, large);
+    tooltip.settipposition(320, 210);
+    EXPECT_EQ(tip.pos(), QPoint(320, 210));
+    tooltip.settrack(label, tracked, false);
+    EXPECT_FALSE(tip.isVisible());
+
+    const int hovered = tooltip.addtool(label, "卡号", 0);
+    tooltip.updatetiprect(label, hovered, 0, 0, 50, 40);
+    tooltip.relaymsg(label, {120, 20});
+    QTest::qWait(800);
+    EXPECT_FALSE(tip.isVisible()) << "outside the tool's new area";
+    tooltip.relaymsg(label, {20, 20});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tip.isVisible(); }, 5000));
+    EXPECT_EQ(tip.card().text, "卡号");
 }
 
 TEST_F(Tooltip, TheRightsSheetHasOneTipWindowWhileItIsOpen) {
