@@ -188,6 +188,8 @@ TEST_F(Rights, ANewOperatorReachesExactlyWhatWasTicked) {
 
     EXPECT_THAT(shown_items(*main_menu()), ElementsAre("m_belkor", "m_ptkhsf", "m_xtgl", "m_dravenn_gzyy"));
     EXPECT_THAT(toolbar_texts(), ElementsAre("普通收费", "帮助", "关闭窗口"));
+    click_toolbar("普通收费");
+    EXPECT_THAT(main_frame()->sheets(), ElementsAre(&window("w_belkor_ptsf")));
     EXPECT_EQ(open_sheet("m_dravenn_gzyy").class_name(), "w_dravenn_gzyy");
 }
 
