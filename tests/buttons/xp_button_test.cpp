@@ -3,6 +3,7 @@
 #include "buttons/xp_button.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QTest>
 
 #include "harness/gallery.h"
@@ -255,12 +256,16 @@ TEST_F(Button, LoadsItsPictureAgainWhenResizedAndDoesWithoutOneThatCannotBeRead)
     drawn.fill(Qt::green);
     drawn.setPixelColor(8, 8, Qt::red);
     ASSERT_TRUE(drawn.save("OWN.ICO", "ico") && drawn.save("own.png") && drawn.save("go!.bmp"));
+    // Each file holds something other than what its name says.
+    ASSERT_TRUE(QDir().mkpath("x.icons") && drawn.save("x.icons/own.bmp", "bmp"));
+    ASSERT_TRUE(drawn.save("png.ico", "png") && drawn.save("png.bmp", "png"));
     QFile damaged("damaged.ico");
     ASSERT_TRUE(damaged.open(QFile::WriteOnly) && damaged.write("no picture") > 0 && damaged.flush());
 
     const std::pair<const char*, bool> cases[] = {
         {"", false},        {"Exit!", true},     {"Unknown!", false},    {"OWN.ICO", true},
-        {"own.png", false}, {"gone.ico", false}, {"damaged.ico", false}, {"go!.bmp", true},
+        {"own.png", false}, {"gone.ico", false}, {"damaged.ico", false}, {"x.icons/own.bmp", false},
+        {"png.ico", false}, {"png.bmp", false},  {"go!.bmp", true},
     };
     for (const auto& [name, found] : cases) {
         button().picname = name;

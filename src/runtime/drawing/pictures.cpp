@@ -5,10 +5,10 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
-#include <array>
 #include <memory>
 
 #include "runtime/core/installation.h"
@@ -49,7 +49,8 @@ private:
 struct LoadedPicture {
     QIcon icon;
     QSize size;
-    QIcon cut_out;  // of a bitmap file
+    QIcon cut_out;      // of a bitmap file
+    QByteArray format;  // of the file, whatever its name says
 };
 
 LoadedPicture read_drawing(const QString& path) {
@@ -72,11 +73,24 @@ LoadedPicture read_picture(const QString& name) {
 
     const QString path = find_file(name);
     if (path.isEmpty()) return {};
-    if (LoadedPicture drawn = read_drawing(path + ".svg"); !drawn.icon.isNull()) return drawn;
+    const QByteArray format = QImageReader::imageFormat(path);
+    if (LoadedPicture drawn = read_drawing(path + ".svg"); !drawn.icon.isNull()) {
+        drawn.format = format;
+        return drawn;
+    }
     const QImage image(path);
     if (image.isNull()) return {};
-    const bool has_background = name.endsWith(".bmp", Qt::CaseInsensitive);
-    return {QPixmap::fromImage(image), image.size(), has_background ? without_background(image) : QIcon()};
+    const bool has_background = format == "bmp";
+    return {QPixmap::fromImage(image), image.size(), has_background ? without_background(image) : QIcon(), format};
+}
+
+/// What the name of a button's or a menu item's picture says it is. The first mark that it holds decides.
+enum class Kind { icon_file, bitmap_file, stock, none };
+
+Kind kind_of(const QString& name) {
+    if (name.contains(".ico", Qt::CaseInsensitive)) return Kind::icon_file;
+    if (name.contains(".bmp", Qt::CaseInsensitive)) return Kind::bitmap_file;
+    return name.contains('!') ? Kind::stock : Kind::none;
 }
 
 /// By shop folder and name.
@@ -95,10 +109,21 @@ LoadedPicture picture(const QString& name) {
 QIcon load_picture(const QString& name, PictureUse use) {
     if (use == PictureUse::whole) return picture(name).icon;
 
-    const auto names_kind = [&](const char* mark) { return name.contains(mark, Qt::CaseInsensitive); };
-    if (std::ranges::none_of(std::array{".ico", ".bmp", "!"}, names_kind)) return {};
-    const LoadedPicture found = picture(name);
-    return found.cut_out.isNull() ? found.icon : found.cut_out;
+    // A file must hold what its name says: an icon file that holds a bitmap is as damaged as one that holds nothing.
+    switch (kind_of(name)) {
+        case Kind::icon_file: {
+            const LoadedPicture found = picture(name);
+            return found.format == "ico" ? found.icon : QIcon();
+        }
+        case Kind::bitmap_file: {
+            const LoadedPicture found = picture(name);
+            if (found.format != "bmp") return {};
+            return found.cut_out.isNull() ? found.icon : found.cut_out;
+        }
+        case Kind::stock: return name.endsWith('!') ? picture(name).icon : QIcon();
+        case Kind::none: return {};
+    }
+    return {};
 }
 
 QSize picture_size(const QString& name) {
