@@ -6,6 +6,30 @@
 #include "menus/item_text.h"
 
 namespace perivane::menus {
+
+/// What the highlight of a selected item covers.
+enum class Cover {
+    whole,
+    /// The item right of its raised icon column, or all of it when the item has nothing for that column.
+    beside_icon,
+    /// The same, but reaching the menu's left edge when the item has nothing for its icon column.
+    beside_icon_to_edge,
+    /// The item less its icon column, and a margin of a pixel or two.
+    text_part,
+};
+
+/// The look of the selected item.
+struct Highlight {
+    int style;
+    Cover cover;
+    std::optional<QColor> inside;  ///< nothing for a gradient
+    std::optional<QColor> frame = std::nullopt;
+    /// From the item's corner to its check mark or icon; nothing where they do not show.
+    std::optional<int> icon_offset = std::nullopt;
+    /// Nothing keeps the menu's text colour.
+    std::optional<QColor> text = std::nullopt;
+};
+
 namespace {
 
 constexpr QColor black{0, 0, 0};
@@ -16,20 +40,31 @@ constexpr int icon_size = 16;
 constexpr int icon_offset = 3;
 constexpr int lifted_icon_offset = 2;
 
-/// A highlight that is a filled frame.
-struct FramedHighlight {
-    int style;
-    QColor frame;
-    QColor inside;
-    bool text_part_only = false;
-};
+using enum Cover;
+using L = MenuLook;
+constexpr std::optional<QColor> gradient;
+constexpr QColor selection = system_colours::highlight;
+constexpr QColor desktop = system_colours::background;
+constexpr QColor tip_back = system_colours::info_background;
+constexpr QColor lit_text = system_colours::highlight_text;
+constexpr int lifted = lifted_icon_offset;
 
-constexpr std::array framed_highlights{
-    FramedHighlight{MenuLook::style_officexp, {80, 80, 165}, {185, 185, 215}},
-    FramedHighlight{MenuLook::style_officexp2, {255, 131, 6}, {255, 196, 136}},
-    FramedHighlight{MenuLook::style_terminal_xp, black, {192, 192, 192}},
-    FramedHighlight{MenuLook::style_color_infobk, black, system_colours::info_background, true},
+// clang-format off
+constexpr std::array highlights{
+    //        style                     covers       inside                 frame                icon         text
+    Highlight{L::style_normal,          whole,       selection,             {},                  icon_offset, lit_text},
+    Highlight{L::style_office2k,        beside_icon, selection,             {},                  {},          lit_text},
+    Highlight{L::style_style3,          beside_icon_to_edge, desktop,       {},                  {},          lit_text},
+    Highlight{L::style_gradient,        beside_icon, gradient,              {},                  {},          lit_text},
+    Highlight{L::style_vgradient,       beside_icon, gradient,              {},                  {},          lit_text},
+    Highlight{L::style_vheadergradient, beside_icon, gradient,              {},                  {},          lit_text},
+    Highlight{L::style_vedgegradient,   beside_icon, gradient,              {},                  {},          lit_text},
+    Highlight{L::style_officexp,        whole,       QColor{185, 185, 215}, QColor{80, 80, 165}, lifted},
+    Highlight{L::style_officexp2,       whole,       QColor{255, 196, 136}, QColor{255, 131, 6}, lifted},
+    Highlight{L::style_terminal_xp,     whole,       QColor{192, 192, 192}, black,               lifted},
+    Highlight{L::style_color_infobk,    text_part,   tip_back,              black,               lifted},
 };
+// clang-format on
 
 /// The look of the items that are not selected.
 struct Background {
@@ -81,38 +116,34 @@ void ItemPainter::of_drawnormalitem() {
 }
 
 QColor ItemPainter::draw_highlight() {
-    const int style = look_.menustyle;
-    if (style == MenuLook::style_normal) {
-        canvas_.fill(rect_, system_colours::highlight);
-        draw_check_or_icon(icon_offset);
-        return system_colours::highlight_text;
+    const auto* found = std::ranges::find(highlights, look_.menustyle, &Highlight::style);
+    if (found == highlights.end()) return system_colours::menu_text;
+    const Highlight& highlight = *found;
+
+    const Rect area = highlight_area(highlight);
+    if (!highlight.inside) {
+        of_fillwithgradient(canvas_, area, look_);
+    } else if (highlight.frame) {
+        canvas_.rectangle(area, *highlight.frame, *highlight.inside);
+    } else {
+        canvas_.fill(area, *highlight.inside);
     }
-    if (style >= MenuLook::style_office2k && style <= MenuLook::style_vedgegradient) {
-        draw_highlight_beside_icon();
-        return system_colours::highlight_text;
-    }
-    if (const auto* framed = std::ranges::find(framed_highlights, style, &FramedHighlight::style);
-        framed != framed_highlights.end()) {
-        const Rect area = framed->text_part_only ? rect_.adjusted(icon_column_width, 1, -2, -1) : rect_;
-        canvas_.rectangle(area, framed->frame, framed->inside);
-        draw_check_or_icon(lifted_icon_offset);
-    }
-    return system_colours::menu_text;
+    if (highlight.icon_offset) draw_check_or_icon(*highlight.icon_offset);
+    return highlight.text.value_or(system_colours::menu_text);
 }
 
-/// The icon column is raised, unless the item has nothing for it: then the highlight covers it.
-void ItemPainter::draw_highlight_beside_icon() {
+Rect ItemPainter::highlight_area(const Highlight& highlight) {
+    switch (highlight.cover) {
+        case Cover::whole: return rect_;
+        case Cover::text_part: return rect_.adjusted(icon_column_width, 1, -2, -1);
+        case Cover::beside_icon:
+        case Cover::beside_icon_to_edge: break;
+    }
     canvas_.edge({rect_.left + 1, rect_.top, rect_.left + icon_column_width - 1, rect_.bottom}, Edge::raised);
-
     Rect area = rect_.adjusted(icon_column_width + 1, 0, -1, 0);
-    if (record_.hicon.isNull() && !item_.checked()) {
-        area.left = look_.menustyle == MenuLook::style_style3 ? 0 : rect_.left;
-    }
-    switch (look_.menustyle) {
-        case MenuLook::style_office2k: return canvas_.fill(area, system_colours::highlight);
-        case MenuLook::style_style3: return canvas_.fill(area, system_colours::background);
-        default: return of_fillwithgradient(canvas_, area, look_);
-    }
+    if (record_.hicon.isNull() && !item_.checked())
+        area.left = highlight.cover == Cover::beside_icon_to_edge ? 0 : rect_.left;
+    return area;
 }
 
 void ItemPainter::draw_background() {

@@ -8,6 +8,8 @@ namespace perivane::menus {
 /// The strip at an item's left edge, for its icon or its check mark.
 inline constexpr int icon_column_width = 22;
 
+struct Highlight;
+
 /// Paints one item once, selected or not, in the styles of `look`.
 class ItemPainter {
 public:
@@ -19,7 +21,8 @@ public:
 private:
     /// Returns the colour for the text on it.
     QColor draw_highlight();
-    void draw_highlight_beside_icon();
+    /// What a highlight covers. One beside the icon column raises that column.
+    Rect highlight_area(const Highlight& highlight);
     void draw_background();
     void draw_separator();
 
