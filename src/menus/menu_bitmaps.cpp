@@ -27,7 +27,8 @@ void uo_setmenubmp::uf_setmenu(Window& mwindow) {
 void uo_setmenubmp::uf_setmenubmp(MenuItem& amenu) {
     for (const auto& item : amenu.items()) {
         if (!item->visible()) continue;
-        if (!trim_blanks(item->tag).isEmpty()) item->action().setIcon(as_check_mark(load_picture(item->tag)));
+        if (!trim_blanks(item->tag).isEmpty())
+            item->action().setIcon(as_check_mark(load_picture(item->tag, PictureUse::bitmap)));
         uf_setmenubmp(*item);
     }
 }

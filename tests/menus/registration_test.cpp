@@ -149,10 +149,11 @@ TEST_F(MenuRegistration, AMenuIsPlainAgainOnceItsEngineIsGone) {
 TEST_F(MenuRegistration, TagsPutBitmapsInThePlaceOfCheckMarks) {
     QImage bitmap(4, 4, QImage::Format_RGB32);
     bitmap.fill(Qt::red);
-    ASSERT_TRUE(bitmap.save("red.bmp"));
+    ASSERT_TRUE(bitmap.save("red.bmp") && bitmap.save("red.png"));
     for (const char* name : {"m_hidden", "m_below_hidden", "m_deep"}) item(name).tag = "red.bmp";
     item("m_save").tag = "damaged.bmp";
     item("m_more").tag = "  ";
+    item("m_-").tag = "red.png";
 
     create_object<MenuBitmaps>("uo_setmenubmp")->uf_setmenu(frame);
     for (MenuItem* each : frame.menu().all_items()) {

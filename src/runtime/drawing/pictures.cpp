@@ -108,6 +108,10 @@ LoadedPicture picture(const QString& name) {
 
 QIcon load_picture(const QString& name, PictureUse use) {
     if (use == PictureUse::whole) return picture(name).icon;
+    if (use == PictureUse::bitmap) {
+        const LoadedPicture found = picture(name);
+        return found.format == "bmp" ? found.icon : QIcon();
+    }
 
     // A file must hold what its name says: an icon file that holds a bitmap is as damaged as one that holds nothing.
     switch (kind_of(name)) {

@@ -10,6 +10,8 @@ enum class PictureUse {
     /// On a button or in a menu. Only a stock picture, an icon file or a bitmap file will do, and the colour of a
     /// bitmap's top-left pixel is transparent.
     icon,
+    /// In the place of a menu item's check mark. Only a bitmap file will do, whatever its name, and it is shown whole.
+    bitmap,
 };
 
 /// The picture called `name`: a stock picture ("Save!") or a file (".\sysbmp\up.bmp"). Null when it is missing or
