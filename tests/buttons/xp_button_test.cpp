@@ -274,9 +274,10 @@ TEST_F(Button, LoadsItsPictureAgainWhenResizedAndDoesWithoutOneThatCannotBeRead)
     }
 
     const QImage shown = host->grab(button().geometry()).toImage();
-    EXPECT_EQ(shown.pixelColor(6 + 8, 5 + 8), QColor(Qt::red));
-    EXPECT_EQ(shown.pixelColor(6 + 4, 5 + 4), QColor(245, 245, 241)) << "the bitmap's background shows the face";
-    EXPECT_EQ(shown.pixelColor(0, 0), colours::button_face) << "the corners show the window";
+    const auto at = [&](int x, int y) { return shown.pixelColor(QPoint(x, y) * shown.devicePixelRatio()); };
+    EXPECT_EQ(at(6 + 8, 5 + 8), QColor(Qt::red));
+    EXPECT_EQ(at(6 + 4, 5 + 4), QColor(245, 245, 241)) << "the bitmap's background shows the face";
+    EXPECT_EQ(at(0, 0), colours::button_face) << "the corners show the window";
 }
 
 TEST_F(Button, ShowsItsTagAsTheKindOfTipThatItWasAskedFor) {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFile>
 
 #include "harness/shop_test.h"
@@ -133,8 +134,9 @@ TEST_F(MenuRegistration, AMenuIsPlainAgainOnceItsEngineIsGone) {
     const auto highlight = [&] {
         drop_down.adjustSize();
         drop_down.setActiveAction(&item("m_save").action());
-        return drop_down.grab().toImage().pixelColor(drop_down.actionGeometry(drop_down.activeAction()).topRight() +
-                                                     QPoint(-3, 3));
+        const QImage shown = drop_down.grab().toImage();
+        const QPoint inside = drop_down.actionGeometry(drop_down.activeAction()).topRight() + QPoint(-3, 3);
+        return shown.pixelColor(inside * shown.devicePixelRatio());
     };
     const QColor plain = highlight();
 
@@ -159,8 +161,8 @@ TEST_F(MenuRegistration, TagsPutBitmapsInThePlaceOfCheckMarks) {
     for (MenuItem* each : frame.menu().all_items()) {
         EXPECT_EQ(each->action().icon().isNull(), each->name() != "m_deep") << each->name().toStdString();
     }
-    const QImage mark = item("m_deep").action().icon().pixmap(QSize(32, 32), 1).toImage();
-    EXPECT_EQ(mark.size(), system_metrics::menu_check);
+    const QImage mark = item("m_deep").action().icon().pixmap(QSize(32, 32), qApp->devicePixelRatio()).toImage();
+    EXPECT_EQ(mark.size(), system_metrics::menu_check * qApp->devicePixelRatio());
     EXPECT_EQ(mark.pixelColor(12, 12), Qt::red);
 }
 
