@@ -39,5 +39,17 @@ TEST_F(ExecutablesTest, SetupAsksOnATerminalAndHidesThePassword) {
     EXPECT_EQ(shop_folder::initial_password.in(Profile::read(at_home("shop/perivane.ini")).value()), "secret-2");
 }
 
+TEST_F(ExecutablesTest, SetupInterruptedAtThePasswordLeavesTheTerminalAndTheFolderAsTheyWere) {
+    Terminal setup = start_setup();
+    setup.answer("店铺名称", "青丝坊");
+    setup.answer("所在地市", "杭州");
+    setup.await_question("sys 的口令");
+    setup.interrupt();
+
+    EXPECT_TRUE(setup.echoes());
+    EXPECT_FALSE(QFileInfo::exists(at_home("shop/perivane.ini")));
+    EXPECT_FALSE(QFileInfo::exists(at_home("shop/db")));
+}
+
 }  // namespace
 }  // namespace perivane::test

@@ -1,6 +1,7 @@
 #include "day/terminal.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <termios.h>
 
 #include <cstdlib>
@@ -20,9 +21,19 @@ Terminal::Terminal(const QString& program, const QStringList& arguments) {
 }
 
 void Terminal::answer(const QString& words, const QString& line) {
-    wait_until("the question " + words, [&] { return shown().mid(answered_).section('\n', -1).contains(words); });
+    await_question(words);
     answered_ = shown().size();
     device_.write(line.toUtf8() + '\n');
+}
+
+void Terminal::await_question(const QString& words) {
+    wait_until("the question " + words, [&] { return shown().mid(answered_).section('\n', -1).contains(words); });
+}
+
+void Terminal::interrupt() {
+    // The terminal is not the program's controlling one, so the key would raise nothing by itself.
+    ::kill(static_cast<pid_t>(program_.processId()), SIGINT);
+    wait_until("the end of the program", [this] { return !program_.is_running(); });
 }
 
 QString Terminal::shown() {

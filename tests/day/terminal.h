@@ -13,6 +13,10 @@ public:
 
     /// Waits until the cursor stands behind a question that holds `words`, and types a line.
     void answer(const QString& words, const QString& line);
+    /// Waits until the cursor stands behind a question that holds `words`.
+    void await_question(const QString& words);
+    /// Presses Ctrl+C, and waits until the program has gone.
+    void interrupt();
     int wait_for_exit_code() { return program_.wait_for_exit_code(); }
 
     /// All that has appeared, the echo of the answers included.
