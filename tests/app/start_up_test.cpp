@@ -89,5 +89,13 @@ TEST_F(StartUpTest, GlobalFunctionsAnswerByName) {
     EXPECT_EQ(login.bounds(), (Bounds{2622, -3, 1000, 2619}));
 }
 
+TEST_F(StartUpTest, ASettingsFileThatCannotBeReadIsToldApartFromAMissingOne) {
+    ASSERT_TRUE(QFile::remove(settings_file));
+    ASSERT_TRUE(QDir().mkdir(settings_file));
+    expect_box("无法连接到数据库", AllOf(HasSubstr("检查它的类型和权限"), Not(HasSubstr("perivane-setup"))));
+    start();
+    EXPECT_EQ(application().exit_code(), 1);
+}
+
 }  // namespace
 }  // namespace perivane::test
