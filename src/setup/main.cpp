@@ -83,7 +83,10 @@ private:
 QString ask_initial_password() {
     while (true) {
         QString password = ask_hidden(QString("管理员 sys 的口令（1 至 %1 个字符）：").arg(codes::password_length));
-        if (password.isEmpty() || password.size() > codes::password_length) continue;
+        if (password.isEmpty() || password.size() > codes::password_length) {
+            say(QString("口令须为 1 至 %1 个字符，请重新输入。").arg(codes::password_length));
+            continue;
+        }
         if (ask_hidden("请再输入一次：") == password) return password;
         say("两次输入的口令不一致。");
     }

@@ -33,7 +33,8 @@ TEST_F(ExecutablesTest, SetupAsksOnATerminalAndHidesThePassword) {
     setup.answer("再输入一次", "secret-2");
     ASSERT_EQ(setup.wait_for_exit_code(), 0);
 
-    EXPECT_THAT(setup.shown().toStdString(), AllOf(HasSubstr("杭州"), HasSubstr("不一致"), Not(HasSubstr("secret"))));
+    EXPECT_THAT(setup.shown().toStdString(),
+                AllOf(HasSubstr("杭州"), HasSubstr("请重新输入"), HasSubstr("不一致"), Not(HasSubstr("secret"))));
     EXPECT_TRUE(setup.echoes());
     EXPECT_THAT(rows("SELECT xqmc, szds FROM xqxx"), ElementsAre("青丝坊|杭州"));
     EXPECT_EQ(shop_folder::initial_password.in(Profile::read(at_home("shop/perivane.ini")).value()), "secret-2");
