@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "contracts/shop_folder.h"
@@ -7,6 +8,15 @@
 #include "runtime/windows/message_box.h"
 
 namespace perivane::app {
+namespace {
+
+/// Whether the file is an SQLite database without a password, which this program never makes.
+bool is_plain_sqlite(const QString& path) {
+    QFile file(path);
+    return file.open(QFile::ReadOnly) && file.read(16) == QByteArrayView("SQLite format 3\0", 16);
+}
+
+}  // namespace
 
 void calvessa::on_open() {
     globals.g_username = "登陆人";
@@ -36,7 +46,12 @@ SqlResult calvessa::connect() {
     const QString password = shop_folder::database_password.in(*settings).value_or("");
     if (password.isEmpty()) return SqlResult::failed("设置文件 " + settings_path + " 的 [database] 中没有 password。");
 
-    if (auto opened = globals.sqlca.connect(shop_folder::database_file, password); !opened) return opened;
+    if (auto opened = globals.sqlca.connect(shop_folder::database_file, password); !opened) {
+        return is_plain_sqlite(shop_folder::database_file)
+                   ? SqlResult::failed(globals.sqlca.path() +
+                                       " 是另一个程序的未加密数据库，不是本系统的数据库，请用备份恢复。")
+                   : opened;
+    }
 
     // An empty file opens too, and so would another program's database with the same password.
     const SelectedRow cards = globals.sqlca.select_row("SELECT 1 FROM sqlite_master WHERE name = 'card'");

@@ -48,6 +48,7 @@ TEST_F(StartUpTest, SaysWhyItCannotConnectAndChangesNothing) {
         {[] { QFile::remove(database_file); }, "找不到数据库文件"},
         {[] { write_file(database_file, QByteArray(8192, 'x')); }, "已损坏"},
         {[] { write_file(database_file, ""); }, "不是本系统的数据库"},
+        {[] { write_file(database_file, QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\0')); }, "未加密"},
         {[] { set_profile_string(settings_file, "database", "password", "wrong"); }, "口令不对"},
         {[] { write_file(settings_file, "[support]\n"); }, "没有 password"},
         {[] { QFile::remove(settings_file); }, "无法读取设置文件"},
