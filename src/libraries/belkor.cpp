@@ -2,8 +2,8 @@
 
 #include "charging/card_charge_window.h"
 #include "charging/definitions.h"
+#include "charging/walk_in_charge_window.h"
 #include "charging/walk_in_maintenance_sheet.h"
-#include "charging/walk_in_sheet.h"
 #include "runtime/core/registry.h"
 
 using namespace perivane;

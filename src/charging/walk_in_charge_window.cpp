@@ -1,4 +1,4 @@
-#include "charging/walk_in_sheet.h"
+#include "charging/walk_in_charge_window.h"
 
 #include "contracts/functions.h"
 #include "contracts/globals.h"
