@@ -17,7 +17,7 @@ public:
     /// How it looks now.
     ButtonFace face() const;
 
-    nvo_tooltips tooltip;
+    nvo_tooltips tooltip;  ///< shows `tag` as the tip, in the kind that `tooltiptype` asks for
 
 protected:
     bool event(QEvent* event) override;

@@ -8,6 +8,7 @@
 // When that cannot be read, it is as if there were none.
 namespace perivane::charging {
 
+/// What a new charge proposes for the two commissions. Nothing leaves that field empty.
 struct Commissions {
     std::optional<Decimal> hairdresser;
     std::optional<Decimal> assistant;
@@ -15,6 +16,7 @@ struct Commissions {
     bool operator==(const Commissions&) const = default;
 };
 
+/// Whose charges a proposal goes by: those against cards, or those of walk-in customers.
 enum class Customer { card_holder, walk_in };
 
 /// Those of the last charge that took uses for the service, as they are. Both are 0 when there is none.

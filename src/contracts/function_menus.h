@@ -19,6 +19,7 @@ struct FunctionItem {
     const char* lookup_mode = nullptr;  ///< for the card lookup sheet
 };
 
+/// A drop-down of the main menu, with the items that open the shop's sheets.
 struct FunctionMenu {
     const char* name;
     const char* text;

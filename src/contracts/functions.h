@@ -24,6 +24,7 @@ inline constexpr GlobalFunction<bool()> f_norbeth_access{"f_norbeth_access"};
 inline constexpr GlobalFunction<void(Window& win)> f_center{"f_center"};
 /// Whether the account has been granted the menu item. False too when that cannot be read.
 inline constexpr GlobalFunction<bool(const QString& p_user_id, const QString& p_menu_id)> f_jianquan{"f_jianquan"};
+/// Counts nothing: always 0.
 inline constexpr GlobalFunction<int(const QString& p_ss)> f_getnum{"f_getnum"};
 /// The distance between two meter readings, where a drop of 2000 or more means that the meter has run over.
 inline constexpr GlobalFunction<std::optional<double>(std::optional<double> p_x, std::optional<double> p_y)> f_getbzcz{

@@ -25,14 +25,14 @@ struct Globals {
 
     int oldwidth = 0;  ///< the size from which `f_xt_resize` scales next
     int oldheight = 0;
-    int oldx = 0;
+    int oldx = 0;  ///< nothing reads these two
     int oldy = 0;
 
     const QString gs_xtmc = "Perivane";  ///< the system's name
     const QString gs_dwxz = "店铺";      ///< the kind of business
-    const QString g_xtbb = "0";
-    QString gs_xjmc;  ///< the shop's name
-    QString g_szds;   ///< the shop's city
+    const QString g_xtbb = "0";          ///< the system's version number, which nothing reads
+    QString gs_xjmc;                     ///< the shop's name
+    QString g_szds;                      ///< the shop's city
 
     QDate g_today;                    ///< as `f_gettoday` last read it
     std::optional<int> g_i_srjg = 0;  ///< how many days ahead birthday reminders look

@@ -36,6 +36,7 @@ Scaling scaling_of(ControlKind kind) {
     return Scaling::stays;
 }
 
+/// How many times as wide and as high the window has become.
 struct Ratios {
     double across;
     double down;

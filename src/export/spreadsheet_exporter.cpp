@@ -9,6 +9,7 @@
 namespace perivane::exporting {
 namespace {
 
+/// A column of the file: its heading, and the field whose texts fill it.
 struct FileColumn {
     QString title;
     LayoutObject field;

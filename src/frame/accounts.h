@@ -7,6 +7,7 @@
 // The rules of operator accounts that the login and the password change need.
 namespace perivane::frame {
 
+/// The operator whom a login has let in.
 struct Operator {
     QString number;  ///< as it is stored, which may differ from the typed one in case
     QString name;

@@ -40,6 +40,7 @@ void close_active_sheet() {
     (sheet && sheet->class_name() != "w_mainbmp" ? *sheet : frame).close_window();
 }
 
+/// A command of the frame's toolbar: its item `m_com<number>` and what a click on it does.
 struct Command {
     int number;  // of its item's name, and its code
     const char* text;

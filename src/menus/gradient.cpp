@@ -6,6 +6,7 @@ namespace {
 /// Where a gradient begins.
 enum class Origin { left, top, top_and_bottom };
 
+/// How one highlight style lays out its bands of colour.
 struct Layout {
     Origin origin;
     int bands;

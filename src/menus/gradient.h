@@ -4,6 +4,7 @@
 
 namespace perivane::menus {
 
+/// The red, green and blue of a `ColourValue`.
 struct ColourParts {
     int r;
     int g;

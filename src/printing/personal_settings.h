@@ -16,6 +16,7 @@ struct PersonalSettings {
     QString hidden_columns;  ///< " name.visible=false" for each
 };
 
+/// What `load_personal_settings` found, and whether it could read it.
 struct LoadedSettings {
     SqlResult result;  ///< `no_row` when none are stored
     PersonalSettings settings;

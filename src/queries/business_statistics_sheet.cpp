@@ -8,6 +8,7 @@
 namespace perivane::queries {
 namespace {
 
+/// The sums that the statistics show, over all the tables that take money.
 struct Figures {
     Decimal cash;
     Decimal commission_paid;

@@ -28,6 +28,7 @@ struct NumberChange {
 /// later starts without them. The moves go by way of a mark that no typed number starts with, so that one account
 /// can take the number that another has just given up.
 SqlResult move_rights(Transaction& sqlca, const std::vector<NumberChange>& changes) {
+    /// A statement on one of the rights tables, whose name takes the place of "%1".
     struct Statement {
         const char* sql;
         Values values;

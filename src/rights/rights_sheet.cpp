@@ -52,6 +52,7 @@ w_szqx::w_szqx() : ShopWindow({.title = "权限管理", .bounds = {0, 0, 4600, 2
 }
 
 void w_szqx::place_instructions() {
+    /// A label of the instructions, and how many lines its text takes.
     struct Instruction {
         const char* name;
         const char* text;

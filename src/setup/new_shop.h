@@ -5,6 +5,7 @@
 
 namespace perivane::setup {
 
+/// What the owner tells `perivane-setup` of a new shop.
 struct NewShop {
     QString name;
     QString city;

@@ -7,6 +7,7 @@ namespace perivane {
 /// A search sheet that finds cards by number, holder and birthday, and shows the records of the card that is picked.
 class CardSearchSheet : public SearchSheet {
 protected:
+    /// What the card search sheets differ in.
     struct Design {
         QString title;
         QString tag;

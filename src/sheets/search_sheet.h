@@ -9,6 +9,7 @@ namespace perivane {
 /// printing. It closes without a question.
 class SearchSheet : public DataSheet {
 protected:
+    /// The window, the list and the find button of a search sheet.
     struct Design {
         WindowDesign window;
         QString data_object;

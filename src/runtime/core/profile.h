@@ -21,6 +21,7 @@ public:
     [[nodiscard]] bool write(const QString& path) const;
 
 private:
+    /// One value, under its section and key as the file spells them.
     struct Entry {
         QString section;
         QString key;

@@ -45,6 +45,7 @@ private:
     /// A whole number, hundredths, seconds, the bits of a double, or where a text lies in `texts_`.
     using Cell = std::int64_t;
 
+    /// The cells of one column, packed by the column's kind.
     struct PackedColumn {
         DataType::Kind kind;
         std::vector<Cell> cells;  // the rows beyond its end are null

@@ -180,6 +180,7 @@ private:
     SqlResult retrieval_;
     std::shared_ptr<SharedRows> rows_;
 
+    /// The store behind a column's drop-down, and whether it has to be retrieved again.
     struct Child {
         std::unique_ptr<DataStore> store;
         bool stale = true;

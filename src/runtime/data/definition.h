@@ -48,6 +48,7 @@ struct Column {
     bool starts_today = false;
 };
 
+/// An entry of a code table: the text that is shown for the value that is stored.
 struct CodeEntry {
     QString display;
     QString value;

@@ -31,6 +31,7 @@ struct Totals {
 /// A line of headings over one line for each row, the fields side by side from the left edge.
 Layout list_layout(const std::vector<Field>& fields, const Totals& totals = {});
 
+/// How `form_layout` arranges the labels and fields of a form.
 struct FormStyle {
     int label_width = 380;
     int line_height = 160;

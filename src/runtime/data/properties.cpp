@@ -19,6 +19,7 @@ struct Subject {
     const Column* column = nullptr;
 };
 
+/// How one entry of the table of properties is read and written.
 struct Property {
     std::function<QString(const Subject&)> get;
     /// False when the text is no value for it. Empty for a property that is only read.

@@ -7,6 +7,7 @@
 
 namespace perivane {
 
+/// One column of a sort order.
 struct SortKey {
     int column = 0;
     bool descending = false;

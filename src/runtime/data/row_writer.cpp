@@ -3,6 +3,7 @@
 namespace perivane {
 namespace {
 
+/// Writes one row's change as one statement. An update or a deletion finds its row by the key that it was read with.
 class RowWriter {
 public:
     RowWriter(Transaction& transaction, const Definition& definition, const RowBuffer& rows)

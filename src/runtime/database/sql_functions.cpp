@@ -83,6 +83,7 @@ void finish_money_sum(sqlite3_context* context) {
     sqlite3_result_double(context, Decimal::from_hundredths(hundredths ? *hundredths : 0).to_double());
 }
 
+/// A function that each connection adds to SQL: `call` for one row, or `step` and `finish` for a sum of many.
 struct SqlFunction {
     const char* name;
     int arguments;

@@ -45,6 +45,7 @@ public:
     std::string_view utf8(int column) const;
 
 private:
+    /// Frees the prepared statement.
     struct Finalize {
         void operator()(sqlite3_stmt* statement) const;
     };

@@ -46,6 +46,7 @@ private:
     QHash<std::pair<int, int>, QPixmap> faded_;
 };
 
+/// A picture file as it was read.
 struct LoadedPicture {
     QIcon icon;
     QSize size;

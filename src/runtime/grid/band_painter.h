@@ -8,6 +8,7 @@
 
 namespace perivane {
 
+/// The colours that a band is painted in.
 struct BandLook {
     QColor back;  ///< invalid leaves what is there
     QColor text = colours::text;

@@ -7,6 +7,7 @@
 namespace perivane {
 namespace {
 
+/// Pages from `first` to `last`, counted from 1.
 struct Span {
     int first = 1;
     int last = std::numeric_limits<int>::max();

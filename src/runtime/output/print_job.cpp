@@ -22,6 +22,7 @@ constexpr qint64 most_pages_unasked = 100;
 /// Why a print has failed, for the operator. Nothing when it is done, or was cancelled.
 using Failure = std::optional<QString>;
 
+/// What is printed: the pages of the pagination, and how many copies of each.
 struct Job {
     const Pagination& pagination;
     std::vector<int> pages;

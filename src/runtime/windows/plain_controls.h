@@ -50,6 +50,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+/// A box that the operator ticks and clears.
 class CheckBox : public ControlOf<QCheckBox, ControlKind::checkbox> {
 public:
     explicit CheckBox(const QString& text, bool checked = false);

@@ -59,6 +59,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// A control, or an area of it, and the tip that it has.
     struct Tool {
         QPointer<QWidget> control;
         int id;

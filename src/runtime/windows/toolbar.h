@@ -14,6 +14,7 @@ namespace perivane {
 /// from the keyboard the arrow keys go from button to button and Enter or Space presses one.
 class Toolbar : public QWidget {
 public:
+    /// How the buttons look, as `uo_toolbarutil` sets it.
     struct Look {
         bool texts = false;       ///< under the pictures
         bool separators = false;  ///< in the gaps

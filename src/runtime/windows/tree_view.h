@@ -59,6 +59,7 @@ protected:
 private:
     class ItemPainter;
 
+    /// An item and the line that shows it.
     struct Entry {
         TreeItem item;
         QTreeWidgetItem* line;  // owned by the widget
