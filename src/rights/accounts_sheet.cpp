@@ -11,8 +11,9 @@
 namespace perivane::rights {
 namespace {
 
-/// The level of which one account has to stay. The grid does not offer it, but a database may hold it.
-constexpr int manager_level = 3;
+/// The level that deleting counts as a system manager's, of which one account has to stay. The grid offers only the
+/// owner's and the shop manager's levels, but a database may hold this one.
+constexpr int system_manager_level = 3;
 
 /// The tables whose rows grant an account number its menu items.
 constexpr std::array rights_tables{"user_menu", "menu_user"};
@@ -118,7 +119,7 @@ void w_xt_czrygl::delete_account() {
 }
 
 bool w_xt_czrygl::is_last_manager(int row) const {
-    const RowTest is_manager = [](const Row& account) { return account["czqx"] == manager_level; };
+    const RowTest is_manager = [](const Row& account) { return account["czqx"] == system_manager_level; };
     return dw_1.has_row(row) && dw_1.find_row(is_manager) == row && dw_1.find_row(is_manager, row + 1) == 0;
 }
 

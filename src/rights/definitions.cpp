@@ -11,7 +11,7 @@ constexpr int number_length = 4;
 constexpr int name_length = 8;
 constexpr int female = 0;
 constexpr int male = 1;
-constexpr int staff_level = 1;
+constexpr int shop_manager_level = 1;
 
 bool is_not_built_in(const Row& account) {
     return account["zybh"] != codes::built_in_account;
@@ -37,7 +37,8 @@ Definition account_list(const QString& condition) {
 
 Definition dw_xt_zymd() {
     const EditStyle sexes = edit::code_table({coded("女", female), coded("男", male)});
-    const EditStyle levels = edit::code_table({coded("店主", codes::administrator_level), coded("店长", staff_level)});
+    const EditStyle levels =
+        edit::code_table({coded("店主", codes::administrator_level), coded("店长", shop_manager_level)});
     return {
         .select = "SELECT zybh, zyxm, gzzbh, csrq, zyxb, czqx, pass FROM XT_ZYMD ORDER BY rowid",
         .table = "XT_ZYMD",
