@@ -3,6 +3,7 @@
 namespace perivane::charging {
 namespace {
 
+/// The columns of `last_charge`'s row.
 enum Place { hairdresser, assistant, money };
 
 /// `taken` is "je" or "cs". The schema has an index for each of these statements, so none looks at a second row.

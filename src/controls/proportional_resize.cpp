@@ -8,6 +8,7 @@
 namespace perivane::controls {
 namespace {
 
+/// What a change of the window's size does to a control of a kind.
 enum class Scaling { stays, moves, stretches };
 
 Scaling scaling_of(ControlKind kind) {

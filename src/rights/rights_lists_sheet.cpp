@@ -8,6 +8,7 @@
 namespace perivane::rights {
 namespace {
 
+/// Which names a button moves from one list to the other.
 enum class Names { selected, all };
 
 void move_names(Names which, ListBox& from, ListBox& to) {

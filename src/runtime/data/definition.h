@@ -83,7 +83,9 @@ EditStyle drop_down(const QString& list, const QString& display_column, const QS
                     bool free_typing = false);
 }  // namespace edit
 
+/// The part of a layout that an object stands in: over the rows, in each row, under them, or over everything.
 enum class Band { header, detail, summary, foreground };
+/// How a text sits in its box. `by_type` puts a number to the right, unless a list shows it, and all else to the left.
 enum class Align { by_type, left, centre, right };
 
 /// The face is the program's standard one when it is empty.

@@ -37,6 +37,7 @@ struct Rect {
 /// the four corner pixels.
 QRegion rounded_region(const Rect& rect, int diameter);
 
+/// Whether a frame looks as if it stood out of the surface or lay in it.
 enum class Edge { raised, sunken };
 
 /// Paints to the pixel on a painter. Shapes are made of whole pixels, so they stay sharp at any display scale; text and

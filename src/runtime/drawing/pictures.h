@@ -5,6 +5,7 @@
 
 namespace perivane {
 
+/// Where a picture is shown, which decides the files that will do for it.
 enum class PictureUse {
     whole,
     /// On a button or in a menu. Only a stock picture, an icon file or a bitmap file will do, and the colour of a

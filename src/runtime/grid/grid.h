@@ -7,6 +7,7 @@
 
 namespace perivane {
 
+/// Whether `on_itemchanged` lets the row take the typed value.
 enum class ItemVerdict { accept, refuse };
 /// Whether the engine shows its own box for an error.
 enum class ErrorBox { show, suppress };

@@ -10,6 +10,7 @@
 
 namespace perivane {
 
+/// Where the frame puts a sheet that it opens.
 enum class Placement {
     design_size,  ///< in cascade with the other sheets
     fill_workspace,

@@ -4,7 +4,9 @@
 
 namespace perivane {
 
+/// The picture beside a box's text.
 enum class BoxIcon { information, question, exclamation, stop };
+/// The button that closed a question.
 enum class Answer { yes = 1, no = 2, cancel = 3 };
 
 /// Shows a text with an OK button and waits until the operator has closed it.

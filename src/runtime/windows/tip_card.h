@@ -10,6 +10,7 @@ class QPainter;
 
 namespace perivane {
 
+/// A rectangle, or a rounded balloon with a stem that points at the tool.
 enum class TipShape { plain, balloon };
 
 /// The picture before a tip's title.

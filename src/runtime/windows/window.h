@@ -11,6 +11,7 @@ namespace perivane {
 class Frame;
 class SheetHolder;
 
+/// How a window stands among the others.
 enum class WindowKind {
     main,
     popup,     ///< without a title bar
