@@ -1,84 +1,26 @@
 // perivane-setup FOLDER [--name SHOP] [--city CITY]: makes a shop folder, asking on a terminal for what it was not
 // given.
 
-#include <termios.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QScopeGuard>
-#include <array>
 #include <iostream>
 
 #include "contracts/codes.h"
 #include "contracts/shop_folder.h"
 #include "runtime/core/password.h"
 #include "setup/new_shop.h"
+#include "setup/terminal.h"
 
 using namespace perivane;
 
 namespace {
 
-void say(const QString& line) {
-    std::cout << line.toStdString() << '\n';
-}
-
-QString ask(const QString& question) {
-    std::cout << question.toStdString() << std::flush;
-    std::string answer;
-    if (!std::getline(std::cin, answer)) throw setup::SetupError("已取消，没有作任何改动。");
-    return QString::fromStdString(answer);
-}
-
-/// The signals that end the program from the terminal or the desktop.
-constexpr std::array ending_signals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
-termios terminal_as_found{};
-
-/// Gives the terminal its echo back before a signal ends the program at a hidden question.
-extern "C" void restore_terminal_and_end(int signal) {
-    tcsetattr(STDIN_FILENO, TCSANOW, &terminal_as_found);
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-QString ask_hidden(const QString& question) {
-    tcgetattr(STDIN_FILENO, &terminal_as_found);
-    termios hidden = terminal_as_found;
-    hidden.c_lflag = (hidden.c_lflag & ~ECHO) | ECHONL;
-
-    struct sigaction restoring {};
-    restoring.sa_handler = restore_terminal_and_end;
-    std::array<struct sigaction, ending_signals.size()> usual_actions{};
-    for (std::size_t i = 0; i < ending_signals.size(); ++i) sigaction(ending_signals[i], &restoring, &usual_actions[i]);
-    tcsetattr(STDIN_FILENO, TCSANOW, &hidden);
-    const auto restore = qScopeGuard([&] {
-        tcsetattr(STDIN_FILENO, TCSANOW, &terminal_as_found);
-        for (std::size_t i = 0; i < ending_signals.size(); ++i)
-            sigaction(ending_signals[i], &usual_actions[i], nullptr);
-    });
-    return ask(question);
-}
-
-/// Holds the ending signals back while it lives, so that a shop is made whole or not at all.
-class SignalsHeldBack {
-public:
-    SignalsHeldBack() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (const int signal : ending_signals) sigaddset(&held, signal);
-        sigprocmask(SIG_BLOCK, &held, &usual_);
-    }
-    ~SignalsHeldBack() { sigprocmask(SIG_SETMASK, &usual_, nullptr); }
-    SignalsHeldBack(const SignalsHeldBack&) = delete;
-    SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
-
-private:
-    sigset_t usual_{};
-};
+using setup::ask;
+using setup::ask_hidden;
+using setup::say;
 
 QString ask_initial_password() {
     while (true) {
@@ -103,7 +45,7 @@ void set_up(const QString& folder, const QCommandLineParser& options) {
         .city = given_or_asked("city", "所在地市："),
         .initial_password = asks_password ? ask_initial_password() : random_password(codes::password_length)};
 
-    const SignalsHeldBack whole_or_nothing;
+    const setup::SignalsHeldBack whole_or_nothing;
     setup::create_shop(folder, shop);
 
     say("店铺已建好：" + QDir(folder).absolutePath());
