@@ -35,7 +35,7 @@ void PasswordWindow::refuse_password(const QString& title, const QString& text) 
 bool PasswordWindow::on_key(const QKeyEvent& key) {
     if (is_enter(key)) return press_enter();
     if (key.key() == Qt::Key_Down) return go_round(1);
-    if (key.key() == Qt::Key_Up) return go_round(2);
+    if (key.key() == Qt::Key_Up) return go_round(-1);
     return key.key() == Qt::Key_Escape && close_window();
 }
 
@@ -55,7 +55,7 @@ bool PasswordWindow::go_round(int steps) {
     const std::array<Control*, 3> stops{fields_[0], fields_[1], confirm_};
     const auto* stop = std::ranges::find_if(stops, &Control::has_focus);
     if (stop == stops.end()) return false;
-    stops[(stop - stops.begin() + steps) % stops.size()]->set_focus();
+    stops[(stop - stops.begin() + steps + std::ssize(stops)) % std::ssize(stops)]->set_focus();
     return true;
 }
 

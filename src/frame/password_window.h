@@ -24,6 +24,7 @@ protected:
 
 private:
     bool press_enter();
+    /// Moves the focus one stop on, or back for -1.
     bool go_round(int steps);
 
     std::vector<SingleLineEdit*> fields_;
