@@ -13,7 +13,7 @@ bool is_changed(const DataStore& form, const char* column) {
 SqlResult move_records(Transaction& sqlca, const Value& from_kh, const Value& to_kh) {
     for (const QString table : {"sfczjl", "sfsfgl"}) {
         const SqlResult moved = sqlca.execute("UPDATE " + table + " SET kh = ? WHERE kh = ?", {to_kh, from_kh});
-        if (moved.code() == SqlResult::failure) return moved;  // having no records is none
+        if (moved.code() == SqlResult::failure) return moved;  // a card without records is no failure
     }
     return {};
 }
