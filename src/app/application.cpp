@@ -35,13 +35,11 @@ void calvessa::on_open() {
 SqlResult calvessa::connect() {
     const QString settings_path = QFileInfo(shop_folder::settings_file).absoluteFilePath();
     const std::optional<Profile> settings = Profile::read(settings_path);
-    if (!settings && QFileInfo::exists(settings_path)) {
-        return SqlResult::failed("无法读取设置文件 " + settings_path +
-                                 "\n它须是运行本程序的用户能读的文件，请检查它的类型和权限。");
-    }
     if (!settings) {
-        return SqlResult::failed("无法读取设置文件 " + settings_path +
-                                 "\n请在店铺文件夹中启动本程序；新店铺请先运行 perivane-setup。");
+        const QString advice = QFileInfo::exists(settings_path)
+                                   ? "它须是运行本程序的用户能读的文件，请检查它的类型和权限。"
+                                   : "请在店铺文件夹中启动本程序；新店铺请先运行 perivane-setup。";
+        return SqlResult::failed("无法读取设置文件 " + settings_path + "\n" + advice);
     }
     const QString password = shop_folder::database_password.in(*settings).value_or("");
     if (password.isEmpty()) return SqlResult::failed("设置文件 " + settings_path + " 的 [database] 中没有 password。");
