@@ -12,6 +12,8 @@ namespace perivane::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 constexpr auto closing_question = "当前窗口中数据已经改变，是否存储?";
 
@@ -54,6 +56,12 @@ TEST_F(FrameTest, TheOperatorAndTheProgressBarKeepToTheRightOfTheStatusBar) {
     auto& widened = control<SingleLineEdit>(*main_frame(), "iuo_czy");
     EXPECT_GT(widened.width(), widened.fontMetrics().horizontalAdvance("当前操作员:欧阳司马诸葛上官"));
     EXPECT_TRUE(main_frame()->status_bar().rect().contains(widened.geometry()));
+}
+
+TEST_F(FrameTest, ASheetThatNoLibraryHasRegisteredIsAClearError) {
+    Frame& frame = open_empty_frame();
+    EXPECT_THAT([&] { frame.open_sheet("w_nobody"); }, ThrowsMessage<ScriptError>(HasSubstr("w_nobody")));
+    EXPECT_TRUE(open_sheets().isEmpty());
 }
 
 TEST_F(FrameTest, ChoosingAnOpenSheetBringsItBackWithItsEdits) {

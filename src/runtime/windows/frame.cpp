@@ -73,11 +73,8 @@ Window* Frame::open_sheet(const QString& class_name, int window_list, Placement 
         return open_already;
     }
     if (!is_live()) return nullptr;
-    if (!Registry::instance().contains(class_name)) {
-        qWarning("no library has registered the sheet %s", qUtf8Printable(class_name));
-        return nullptr;
-    }
 
+    // A name that no library has registered is a ScriptError, which ends the handler with a box.
     Window& sheet = *create_object<Window>(class_name).release();  // deleted when it has closed
     window_list_ = window_list;
     hold(sheet, placement);
