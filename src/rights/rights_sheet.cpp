@@ -129,11 +129,11 @@ void w_szqx::show_rights(int row) {
     dw_1.select_row(0, false);
     dw_1.select_row(row, true);
 
-    const bool read = ds_menu.retrieve({dw_1.item(row, "zybh")}) >= 0;
+    is_rights_read = ds_menu.retrieve({dw_1.item(row, "zybh")}) >= 0;
     of_selectall();
     wf_setstate();
     // Untold, the operator would take the empty tree for the account's rights, and store it.
-    if (!read) message_box("数据库错误", ds_menu.retrieval().error(), BoxIcon::exclamation);
+    if (!is_rights_read) message_box("数据库错误", ds_menu.retrieval().error(), BoxIcon::exclamation);
 }
 
 void w_szqx::of_selectall() {
@@ -155,6 +155,8 @@ void w_szqx::set_user_menu(MenuItem& amenu) const {
 
 void w_szqx::store_rights() {
     if (dw_1.current_row() == 0) return;
+    // Stored, a tree without the account's rights would take them all away.
+    if (!is_rights_read) return warn_of_failed_save();
     const QString account = dw_1.item(dw_1.current_row(), "zybh").text();
 
     const SqlResult stored = sqlca().atomically([&] {

@@ -44,6 +44,7 @@ private:
 
     m_menu lmenu;                     // what the tree is built from
     DataStore ds_menu{"dw_output"};   // the chosen account's rights, as they were stored when it was chosen
+    bool is_rights_read = false;      // false when they could not be read, so that the tree stands for nothing
     QString is_nomenustr;             // the items that stay out of the tree, each name between two "#"
     const QString is_menu_name = "";  // the sheet has no menu of its own
     nvo_tooltip tooltip;              // has no tools, so it never shows

@@ -143,6 +143,25 @@ TEST_F(Rights, AFailedStoreWarnsAndChangesNoRight) {
     EXPECT_THAT(stored("01"), ElementsAre("m_vipcardm", "m_cx", "m_sfcx"));
 }
 
+TEST_F(Rights, RightsThatCouldNotBeReadAreNotStoredAsNone) {
+    give("('02', 'm_zhgl', 'yes')");
+    open();
+    rows("BEGIN EXCLUSIVE");  // another program
+    expect_box("数据库错误", testing::HasSubstr("数据库"));
+    click_cell(accounts(), 2, "zyxm");
+    database().rollback();
+    expect_failed_save();
+    click_toolbar("存储");
+    EXPECT_THAT(stored("02"), ElementsAre("m_zhgl"));
+    EXPECT_THAT(stored("02", "no"), IsEmpty());
+
+    press(Qt::Key_Up);
+    press(Qt::Key_Down);
+    click_toolbar("存储");
+    EXPECT_THAT(stored("02"), ElementsAre("m_zhgl"));
+    EXPECT_EQ(stored("02", "no").size(), 20);
+}
+
 TEST_F(Rights, ExcludedItemsStayOutOfTheTreeAndKeepTheirRows) {
     give("('01', 'm_zhgl', 'yes')");
     ASSERT_TRUE(set_profile_string("nom", "m", "sfnom", "m_xtcs#m_dravenn#m_sfcx#m_cx"));
