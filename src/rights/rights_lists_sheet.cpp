@@ -3,6 +3,7 @@
 #include "contracts/functions.h"
 #include "contracts/globals.h"
 #include "runtime/drawing/fonts.h"
+#include "runtime/windows/message_box.h"
 #include "sheets/saving.h"
 
 namespace perivane::rights {
@@ -45,6 +46,7 @@ void w_qxsz::on_close() {
 void w_qxsz::show_grants(int row) {
     lb_1.clear();
     lb_2.clear();
+    is_grants_read = false;
     if (!dw_1.has_row(row)) return;
 
     const Selection names = sqlca().select(
@@ -54,10 +56,14 @@ void w_qxsz::show_grants(int row) {
         const bool granted = name[1].integer() != 0;
         (granted ? lb_2 : lb_1).add_item(name[0].text());
     }
+    is_grants_read = static_cast<bool>(names.result);
+    // Untold, the operator would take the empty lists for the account's grants, and store them.
+    if (!is_grants_read) message_box("数据库错误", names.result.error(), BoxIcon::exclamation);
 }
 
 void w_qxsz::store_grants() {
     if (dw_1.current_row() == 0) return;
+    if (!is_grants_read) return warn_of_failed_save();
     const Value account = dw_1.item(dw_1.current_row(), "zybh");
 
     const SqlResult stored = sqlca().atomically([&] {

@@ -19,6 +19,8 @@ private:
     void show_grants(int row);
     void store_grants();
 
+    bool is_grants_read = false;  // false when they could not be read, so that the lists stand for nothing
+
     // The accounts
     Grid& dw_1 = place_plain_grid("dw_1", "dw_zymd", {37, 24, 997, 2516}, 60);
     // The names that the chosen account lacks, and those that it has

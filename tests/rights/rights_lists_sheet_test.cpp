@@ -76,5 +76,18 @@ TEST_F(RightsLists, AFailedStoreWarnsAndChangesNoGrant) {
     }
 }
 
+TEST_F(RightsLists, GrantsThatCouldNotBeReadAreNotStoredAsNone) {
+    rows("BEGIN EXCLUSIVE");  // another program
+    expect_box("数据库错误", testing::HasSubstr("数据库"));
+    click_cell(control<Grid>(*sheet, "dw_1"), 2, "zybh");
+    database().rollback();
+    expect_failed_save();
+    click_toolbar("存储");
+    EXPECT_THAT(grants(), ElementsAre("01b", "01gone", "02c"));
+
+    click_cell(control<Grid>(*sheet, "dw_1"), 1, "zybh");
+    EXPECT_THAT(names("lb_2"), ElementsAre("充值"));
+}
+
 }  // namespace
 }  // namespace perivane::test
