@@ -102,8 +102,10 @@ void w_card_op::search() {
         message_box("提示", "没有此编号的卡片\r\n可点击菜单【vip卡管理 / 发卡】发放vip卡片");
         return select_number();
     }
-    dw_1.retrieve(number);
-    dw_3.retrieve(number);
+    // Emptied by a failed read, a list would pass for a card without deposits or charges.
+    const bool deposits_read = dw_1.retrieve(number) >= 0;
+    const bool charges_read = dw_3.retrieve(number) >= 0;
+    if (!deposits_read || !charges_read) query_succeeded((deposits_read ? dw_3 : dw_1).retrieval());
 }
 
 void w_card_op::select_number() {

@@ -3,6 +3,7 @@
 #include "contracts/globals.h"
 #include "runtime/core/text.h"
 #include "sheets/birthdays.h"
+#include "sheets/query_outcome.h"
 
 namespace perivane {
 namespace {
@@ -49,8 +50,10 @@ CardSearchSheet::CardSearchSheet(const Design& design)
 
     pick_rows_of(dw_1, [this](int row) {
         const Value number = dw_1.item(row, "kh");
-        dw_2.retrieve({number});
-        dw_3.retrieve({number});
+        // Emptied by a failed read, a list would pass for a card without deposits or charges.
+        const bool deposits_read = dw_2.retrieve({number}) >= 0;
+        const bool charges_read = dw_3.retrieve({number}) >= 0;
+        if (!deposits_read || !charges_read) query_succeeded((deposits_read ? dw_3 : dw_2).retrieval());
     });
 }
 

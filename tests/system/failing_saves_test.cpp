@@ -199,5 +199,24 @@ TEST_F(FailingSearch, IsNotTakenForNothingFound) {
     }
 }
 
+TEST_F(FailingSearch, LeavesNoListOfRecordsToPassForNone) {
+    Window& maintenance = open_sheet("m_cardinfom");
+    find(maintenance);
+    Grid& cards = control<Grid>(maintenance, "dw_1");
+    click_cell(cards, 1, "xm");
+    rows("BEGIN EXCLUSIVE");
+    expect_box("提示", testing::StartsWith("查询失败\r\n数据库正被其他程序使用"));
+    click_cell(cards, 2, "xm");
+    verify();
+    database().rollback();
+    EXPECT_EQ(control<Grid>(maintenance, "dw_2").row_count() + control<Grid>(maintenance, "dw_3").row_count(), 0);
+
+    choose_menu("m_vipcardmony");
+    sql("ALTER TABLE sfsfgl RENAME TO away");
+    expect_box("提示", testing::StartsWith("查询失败\r\n"));
+    click(control<QWidget>(window("w_card_op"), "sle_1"));
+    type_text("1001\n");
+}
+
 }  // namespace
 }  // namespace perivane::test
