@@ -3,6 +3,7 @@
 #include "cards/bookings.h"
 #include "contracts/globals.h"
 #include "runtime/core/clock.h"
+#include "sheets/query_outcome.h"
 #include "sheets/saving.h"
 
 namespace perivane::cards {
@@ -24,7 +25,9 @@ void w_card_cz::wf_findcard(const QString& optype) {
 }
 
 void w_card_cz::start_entry() {
-    if (dw_2.retrieve({is_optype}) < 1) return;
+    const int found = dw_2.retrieve({is_optype});
+    if (found < 0) query_succeeded(dw_2.retrieval());  // an empty form would pass for a number without a card
+    if (found < 1) return;
     dw_2.set_item(1, "je", {});
     dw_2.set_item(1, "cs", {});
     dw_2.set_item(1, "jkrq", today());

@@ -216,6 +216,20 @@ TEST_F(FailingSearch, LeavesNoListOfRecordsToPassForNone) {
     expect_box("提示", testing::StartsWith("查询失败\r\n"));
     click(control<QWidget>(window("w_card_op"), "sle_1"));
     type_text("1001\n");
+    verify();
+
+    sql("ALTER TABLE away RENAME TO sfsfgl");
+    // The charge window's hidden grid of the card shows the engine's own box.
+    for (const auto& [launch, button, title] :
+         {std::tuple{"m_vipcardmony", "cb_3", "数据库错误"}, std::tuple{"m_addmony", "cb_1", "提示"}}) {
+        SCOPED_TRACE(launch);
+        choose_menu(launch);
+        rows("BEGIN EXCLUSIVE");
+        expect_box(title, HasSubstr("数据库正被其他程序使用"));
+        click(control<QWidget>(window("w_card_op"), button));
+        verify();
+        database().rollback();
+    }
 }
 
 }  // namespace
