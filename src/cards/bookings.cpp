@@ -31,7 +31,9 @@ SqlResult make_opening_deposit(Transaction& sqlca, const Deposit& deposit) {
 SqlResult correct_opening_deposit(Transaction& sqlca, const DataStore& form) {
     if (!is_changed(form, "jkrq") && !is_changed(form, "je") && !is_changed(form, "cs")) return {};
 
-    // It starts from the deposit as it is stored, since card maintenance may have corrected that meanwhile.
+    // It starts from the deposit as it is stored, since card maintenance may have corrected that meanwhile. The lock
+    // comes first, so that no other copy of the program can correct it between the reading and the writing.
+    if (auto begun = sqlca.begin(); !begun) return begun;
     const QString kh = form.item(1, "kh").text();
     const SelectedRow row = sqlca.select_row("SELECT czrq, je, cs, bh FROM sfczjl WHERE kh = ? AND bz = ? ORDER BY bh",
                                              {kh, codes::opening_deposit});

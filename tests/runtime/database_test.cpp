@@ -51,6 +51,13 @@ TEST_F(DatabaseTest, ASaveThatThrowsOrCannotCommitIsRolledBack) {
     EXPECT_THAT(rows("SELECT kh FROM card"), IsEmpty());
 }
 
+TEST_F(DatabaseTest, ABegunTransactionKeepsWhatItReadsFromOtherWriters) {
+    ASSERT_TRUE(sqlca().begin());
+    EXPECT_FALSE(database().execute_and_commit("INSERT INTO card (kh) VALUES ('other')"));
+    EXPECT_TRUE(sqlca().commit());
+    EXPECT_TRUE(database().execute_and_commit("INSERT INTO card (kh) VALUES ('other')"));
+}
+
 TEST_F(DatabaseTest, OffersDateAndMoneyFunctions) {
     const std::pair<const char*, const char*> cases[] = {
         {"now()", "2024-03-05 10:00:00"},

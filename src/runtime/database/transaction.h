@@ -47,6 +47,8 @@ public:
     /// For reading row by row.
     Statement prepare(const QString& sql);
 
+    /// Begins the transaction now, with the write lock, so that what is read next stays as read until the commit.
+    SqlResult begin() { return begin_if_needed(); }
     /// Runs one writing statement. An UPDATE that finds no row ends as `no_row`.
     SqlResult execute(const QString& sql, const Values& values = {});
     /// Runs several statements that take no values, such as a schema.
