@@ -6,8 +6,8 @@
 namespace perivane::test {
 namespace {
 
-// The toolbar from left to right: the functions, then the commands of the sheet in front.
-const QStringList functions{"发卡", "充值", "VIP收费", "普通收费", "工作统计", "经营统计", "<<<<<"};
+// The toolbar's keyboard stops from left to right: the functions, then the commands of the sheet in front.
+const QStringList functions{"发卡", "充值", "VIP收费", "普通收费", "工作统计", "经营统计"};
 const QStringList table_commands{"添加", "删除", "存储"};
 const QStringList list_commands{"Excel", "打印"};
 

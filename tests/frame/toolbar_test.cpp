@@ -1,7 +1,9 @@
 // The toolbar's commands, and how they follow the window in use.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QToolButton>
 #include <QWindow>
 
 #include "contracts/functions.h"
@@ -20,6 +22,24 @@ QString commands() {
 
 const QString table_commands = "<<<<< 添加 删除 存储 刷新 >>>>>";
 const QString parameter_commands = "<<<<< 存储 刷新 >>>>>";
+
+/// The buttons that the keyboard stops at, from left to right: all but the two spacers, which do nothing.
+QStringList keyboard_stops() {
+    QStringList texts = toolbar_texts();
+    texts.removeAll("<<<<<");
+    texts.removeAll(">>>>>");
+    return texts;
+}
+
+/// From the first button to the one with this text.
+void step_to(const QString& text) {
+    for (qsizetype step = keyboard_stops().indexOf(text); step > 0; --step) press(Qt::Key_Right);
+}
+
+QString focused_button() {
+    const auto* button = qobject_cast<const QToolButton*>(QApplication::focusWidget());
+    return button ? button->text() : QString();
+}
 
 using ToolbarTest = FrameTest;
 
@@ -125,12 +145,31 @@ TEST_F(ToolbarTest, F6AndTheArrowsPressAButtonAndTheTypingGoesOn) {
     open_empty_frame();
     Grid& grid = control<Grid>(open_sheet("m_fwxm"), "dw_2");
     press(Qt::Key_F6);
-    for (qsizetype step = toolbar_texts().indexOf("添加"); step > 0; --step) press(Qt::Key_Right);
+    step_to("添加");
     type_text("\n烫");
     press(Qt::Key_F6);
     press(Qt::Key_F6);
     type_text("发\n");
     EXPECT_THAT(shown_rows(grid), ElementsAre("剪发", "烫发"));
+}
+
+TEST_F(ToolbarTest, TheKeyboardPassesOverTheSpacersAndHomeAndEndReachTheEnds) {
+    open_empty_frame();
+    open_sheet("m_fwxm");
+    ASSERT_TRUE(toolbar_texts().contains("<<<<<"));
+    press(Qt::Key_F6);
+    QStringList visited{focused_button()};
+    for (qsizetype step = 1; step <= keyboard_stops().size(); ++step) {
+        press(Qt::Key_Right);
+        visited << focused_button();
+    }
+    EXPECT_EQ(visited, keyboard_stops() << keyboard_stops().front());
+    press(Qt::Key_End);
+    EXPECT_EQ(focused_button(), "关闭窗口");
+    press(Qt::Key_Home);
+    EXPECT_EQ(focused_button(), "发卡");
+    press(Qt::Key_Left);
+    EXPECT_EQ(focused_button(), "关闭窗口");
 }
 
 TEST_F(ToolbarTest, ASelectionOutlastsAVisitToTheToolbarOrTheMenuBar) {
@@ -151,7 +190,7 @@ TEST_F(ToolbarTest, KeysThatHaveQueuedUpWaitForTheCommandBeforeThem) {
     open_empty_frame();
     Grid& grid = control<Grid>(open_sheet("m_fwxm"), "dw_2");
     press(Qt::Key_F6);
-    for (qsizetype step = toolbar_texts().indexOf("添加"); step > 0; --step) press(Qt::Key_Right);
+    step_to("添加");
     for (const auto& [key, text] : {std::pair{Qt::Key_Return, ""}, {Qt::Key_X, "x"}, {Qt::Key_Return, ""}}) {
         QKeyEvent queued(QEvent::KeyPress, key, {}, text);
         QCoreApplication::sendEvent(main_frame()->windowHandle(), &queued);  // with no turn of the event loop between

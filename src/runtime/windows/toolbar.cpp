@@ -33,11 +33,20 @@ void Toolbar::toggle_keyboard() {
         if (!focus_lender_) return;
         focus_lender_->activateWindow();
         focus_lender_->setFocus(Qt::MenuBarFocusReason);
-    } else if (!shown_.empty()) {
+    } else if (const std::vector<QToolButton*> stops = keyboard_stops(); !stops.empty()) {
         focus_lender_ = QApplication::focusWidget();
         activateWindow();
-        shown_.front()->setFocus(Qt::MenuBarFocusReason);
+        stops.front()->setFocus(Qt::MenuBarFocusReason);
     }
+}
+
+std::vector<QToolButton*> Toolbar::keyboard_stops() const {
+    std::vector<QToolButton*> stops;
+    for (QToolButton* button : shown_) {
+        const auto entry = std::ranges::find(buttons_, button, &decltype(buttons_)::value_type::second);
+        if (entry != buttons_.end() && entry->first->on_clicked) stops.push_back(button);
+    }
+    return stops;
 }
 
 QToolButton& Toolbar::button_of(MenuItem& item) {
@@ -106,17 +115,23 @@ void Toolbar::paintEvent(QPaintEvent* /*event*/) {
 }
 
 bool Toolbar::eventFilter(QObject* watched, QEvent* event) {
-    const auto at = std::ranges::find(shown_, watched);
-    if (event->type() != QEvent::KeyPress || at == shown_.end()) return false;
+    if (event->type() != QEvent::KeyPress) return false;
+    const std::vector<QToolButton*> stops = keyboard_stops();
+    const auto at = std::ranges::find(stops, watched);
+    if (at == stops.end()) return false;
 
     const auto& key = *static_cast<QKeyEvent*>(event);
     const auto step = [&](std::size_t by) {
-        shown_[(at - shown_.begin() + by) % shown_.size()]->setFocus(Qt::TabFocusReason);
+        stops[(at - stops.begin() + by) % stops.size()]->setFocus(Qt::TabFocusReason);
     };
     if (key.key() == Qt::Key_Right || key.key() == Qt::Key_Tab) {
         step(1);
     } else if (key.key() == Qt::Key_Left || key.key() == Qt::Key_Backtab) {
-        step(shown_.size() - 1);
+        step(stops.size() - 1);
+    } else if (key.key() == Qt::Key_Home) {
+        stops.front()->setFocus(Qt::TabFocusReason);
+    } else if (key.key() == Qt::Key_End) {
+        stops.back()->setFocus(Qt::TabFocusReason);
     } else if (key.key() == Qt::Key_Escape) {
         toggle_keyboard();
     } else if (is_enter(key) || key.key() == Qt::Key_Space) {

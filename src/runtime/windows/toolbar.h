@@ -11,7 +11,8 @@
 namespace perivane {
 
 /// The frame's row of buttons, which follows the toolbar items of its menu. A click leaves the focus where it is;
-/// from the keyboard the arrow keys go from button to button and Enter or Space presses one.
+/// from the keyboard the arrow keys go from button to button, Home and End to the first and the last, and Enter or
+/// Space presses one. The keyboard passes over a button whose item does nothing, such as a spacer.
 class Toolbar : public QWidget {
 public:
     /// How the buttons look, as `uo_toolbarutil` sets it.
@@ -41,6 +42,8 @@ protected:
 private:
     QToolButton& button_of(MenuItem& item);
     void arrange();
+    /// The shown buttons whose items act when clicked, from left to right.
+    std::vector<QToolButton*> keyboard_stops() const;
 
     MenuItem& menu_;
     Look look_;
