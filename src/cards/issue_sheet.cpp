@@ -33,6 +33,9 @@ bool w_card_fk::store() {
     if (!dw_2.has_changes()) return true;
     if (!issue_card(sqlca(), dw_2)) {
         message_box("警告", "发卡失败! ,请检查输入的卡号是不是已经存在");
+        // The box sends the operator to the card number: the cursor waits there.
+        dw_2.set_column("kh");
+        dw_2.set_focus();
         return false;
     }
     // The next customer's card, typed over this one, would take its place and its money.

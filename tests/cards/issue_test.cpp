@@ -72,6 +72,8 @@ TEST_F(IssueSheet, ACardThatIsRefusedStaysOnTheForm) {
         overtype(form, "xm", xm);
         expect_refusal();
         click(issue);
+        EXPECT_TRUE(form.has_focus());
+        EXPECT_EQ(form.current_column(), "kh");
         expect_refusal();
         click_toolbar("添加");
         EXPECT_EQ(form.item(1, "xm").text(), xm);
