@@ -1,6 +1,49 @@
 // The transaction object and the SQL functions.
 
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include "harness/shop_test.h"
+
+namespace perivane::test {
+namespace {
+
+/// Which syncs of the disk fail: none, those of the database's folder, or those of the database file itself.
+enum class FailingSync { none, folder, database_file };
+FailingSync failing_sync = FailingSync::none;
+ino_t database_file = 0;
+
+bool sync_fails(int descriptor) {
+    struct stat status {};
+    if (failing_sync == FailingSync::none || fstat(descriptor, &status) != 0) return false;
+    return failing_sync == FailingSync::folder ? S_ISDIR(status.st_mode) : status.st_ino == database_file;
+}
+
+/// Calls the C library's own function of that name.
+template <typename Function>
+Function* next_definition(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+}
+
+}  // namespace
+}  // namespace perivane::test
+
+// The database syncs through these; this executable's own definitions come first.
+extern "C" int fsync(int descriptor) {
+    using perivane::test::sync_fails;
+    if (sync_fails(descriptor)) return errno = EIO, -1;
+    static auto* const real = perivane::test::next_definition<int(int)>("fsync");
+    return real(descriptor);
+}
+
+extern "C" int fdatasync(int descriptor) {
+    using perivane::test::sync_fails;
+    if (sync_fails(descriptor)) return errno = EIO, -1;
+    static auto* const real = perivane::test::next_definition<int(int)>("fdatasync");
+    return real(descriptor);
+}
 
 namespace perivane::test {
 namespace {
@@ -49,6 +92,25 @@ TEST_F(DatabaseTest, ASaveThatThrowsOrCannotCommitIsRolledBack) {
     heal();
     EXPECT_TRUE(sqlca().commit());
     EXPECT_THAT(rows("SELECT kh FROM card"), IsEmpty());
+}
+
+// The journal is deleted at the moment of storing, and the folder is synced after that.
+TEST_F(DatabaseTest, ACommitIsStoredExactlyWhenTheDiskFailsAfterTheJournalIsGone) {
+    struct stat status {};
+    ASSERT_EQ(stat(sqlca().path().toLocal8Bit().constData(), &status), 0);
+    database_file = status.st_ino;
+
+    for (const auto& [failing, stored] : {std::pair{FailingSync::folder, true}, {FailingSync::database_file, false}}) {
+        sql("DELETE FROM card");
+        ASSERT_TRUE(add_card("1"));
+        failing_sync = failing;
+        const SqlResult committed = sqlca().commit();
+        failing_sync = FailingSync::none;
+
+        EXPECT_EQ(static_cast<bool>(committed), stored);
+        EXPECT_EQ(rows("SELECT kh FROM card"), stored ? QStringList{"1"} : QStringList{});
+        EXPECT_TRUE(sqlca().atomically([] { return add_card("2"); }));  // the connection works on
+    }
 }
 
 TEST_F(DatabaseTest, ABegunTransactionKeepsWhatItReadsFromOtherWriters) {

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QScopeGuard>
+#include <limits>
 
 #include "runtime/database/sql_functions.h"
 
@@ -12,6 +14,9 @@ namespace perivane {
 namespace {
 
 constexpr int lock_patience_ms = 2000;
+
+/// The reason of a failed COMMIT after which the file could not be read to learn whether it holds the transaction.
+constexpr auto unconfirmed_commit = "不能确认本次操作是否已经存储，请先查看记录再重做。";
 
 // The rollback journal stays: owners back up by copying the one file, and a write-ahead log would leave their latest
 // commits out of the copy. EXTRA also syncs the folder, without which a power cut can undo a commit.
@@ -97,7 +102,7 @@ std::int64_t Transaction::last_insert_id() const {
 
 SqlResult Transaction::commit() {
     SqlResult result = failure_;
-    if (result && begun_) result = run("COMMIT");
+    if (result && begun_) result = commit_and_confirm();
     if (!result) undo();
     end(static_cast<bool>(result));
     return result;
@@ -120,6 +125,27 @@ SqlResult Transaction::execute_and_commit(const QString& sql, const Values& valu
 
 void Transaction::when_ended(std::function<void(bool)> callback) {
     end_callbacks_.push_back(std::move(callback));
+}
+
+// A failed COMMIT does not say whether the transaction is stored. Deleting the rollback journal is the moment it is,
+// and the folder is synced after that; a disk that fails that sync turns a stored transaction into an error. So every
+// transaction writes a token of its own into the file's header, on the first page, which each commit writes anyway,
+// and after a failed COMMIT the token that the file holds tells whether the transaction is in it.
+SqlResult Transaction::commit_and_confirm() {
+    const std::int64_t held = select_row("PRAGMA user_version")[0].integer();
+    std::int64_t token = held;
+    while (token == held) token = QRandomGenerator::global()->bounded(1, std::numeric_limits<std::int32_t>::max());
+    if (SqlResult marked = run(QString("PRAGMA user_version = %1").arg(token)); !marked) return marked;
+
+    const SqlResult committed = run("COMMIT");
+    // A transaction that is still open after a failed COMMIT is undone by the caller, and nothing is stored.
+    if (committed || sqlite3_get_autocommit(connection_) == 0) return committed;
+
+    const SelectedRow stored = select_row("PRAGMA user_version");
+    if (!stored) return SqlResult::failed(unconfirmed_commit + ("\r\n" + committed.error()));
+    if (stored[0].integer() != token) return committed;
+    qWarning("the transaction is stored, but the disk reported an error after it: %s", qPrintable(committed.error()));
+    return {};
 }
 
 SqlResult Transaction::run(const QString& sql) {

@@ -56,7 +56,8 @@ public:
     /// The automatic number of the row that was inserted last.
     std::int64_t last_insert_id() const;
 
-    /// Stores everything written since the last commit. When it fails, all of that has been rolled back.
+    /// Stores everything written since the last commit. When it fails, all of that has been rolled back; when the disk
+    /// fails only after the transaction is stored, it succeeds.
     SqlResult commit();
     void rollback();
     /// Fails the open transaction as a failed write does, for a reason of the caller's, and returns that reason.
@@ -72,6 +73,7 @@ public:
 
 private:
     SqlResult run(const QString& sql);
+    SqlResult commit_and_confirm();
     SqlResult begin_if_needed();
     void undo();
     void end(bool committed);
