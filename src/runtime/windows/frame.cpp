@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <ranges>
 
 #include "runtime/drawing/colours.h"
@@ -125,7 +126,7 @@ void Frame::list_sheets_in(QMenu& drop_down) {
         drop_down.addAction(window_list_entries_.emplace_back(std::make_unique<QAction>(text)).get());
         return *window_list_entries_.back();
     };
-    add_entry({}).setSeparator(true);
+    if (std::ranges::any_of(drop_down.actions(), &QAction::isVisible)) add_entry({}).setSeparator(true);
     for (int number = 1; Window * sheet : sheets()) {
         QAction& entry = add_entry(QString(number < 10 ? "&%1 %2" : "%1 %2").arg(number).arg(sheet->title()));
         entry.setCheckable(sheet == active_sheet());

@@ -20,7 +20,7 @@ MenuItem::~MenuItem() = default;
 MenuItem& MenuItem::add(const QString& name, const QString& text) {
     if (!drop_down_) {
         drop_down_ = std::make_unique<DropDown>();
-        drop_down_->setSeparatorsCollapsible(true);
+        drop_down_->setSeparatorsCollapsible(false);  // a separator shows where it was put, also at the end
         action_.setMenu(drop_down_.get());
     }
     MenuItem& item = *items_.emplace_back(std::make_unique<MenuItem>(name, text));
