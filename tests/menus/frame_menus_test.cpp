@@ -42,6 +42,38 @@ TEST_F(FrameMenus, ShowTheOrangeHighlightBesideAGreyColumn) {
     save_to_gallery(help, "menu_with_separator");
 }
 
+TEST_F(FrameMenus, TheHelpMenuDrawsTheSeparatorThatEndsIt) {
+    log_in();
+    QMenu& help = open_menu("m_about");
+    QAction* last = help.actions().last();
+    ASSERT_EQ(last, &main_menu()->item("m_-").action());
+    EXPECT_EQ(help.actionGeometry(last).height(), 6);
+    EXPECT_EQ(help.actionGeometry(last).top(), help.actionGeometry(help.actions()[2]).bottom() + 1);
+    EXPECT_EQ(colour_at(help, last, {0, 3}), QColor(128, 128, 128));
+}
+
+TEST_F(FrameMenus, AltShowsTheTitleThatTheKeysAreOn) {
+    log_in();
+    QMenuBar& bar = main_frame()->menu_bar();
+    QList<QAction*> titles = bar.actions();
+    titles.removeIf([](const QAction* title) { return !title->isVisible(); });
+    const auto selected = [&](int title) {
+        const QImage image = bar.grab().toImage();
+        const QRect place = bar.actionGeometry(titles[title]);
+        return image.pixelColor((place.topLeft() + QPoint(2, place.height() / 2)) * image.devicePixelRatio()) ==
+               colours::highlight;
+    };
+    ASSERT_FALSE(selected(0));
+    press(Qt::Key_Alt);
+    EXPECT_TRUE(selected(0));
+    press(Qt::Key_Right);
+    EXPECT_FALSE(selected(0));
+    EXPECT_TRUE(selected(1));
+    save_to_gallery(bar, "menu_bar_by_keyboard");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(selected(1));
+}
+
 TEST_F(FrameMenus, TheListOfSheetsKeepsThePlainLookAndWorks) {
     log_in();
     Window& staff = open_sheet("m_dravenn_gzyy");

@@ -9,6 +9,7 @@
 #include "harness/sample_shop.h"
 #include "harness/shop_test.h"
 #include "runtime/data/layouts.h"
+#include "runtime/drawing/colours.h"
 
 namespace perivane::test {
 namespace {
@@ -220,6 +221,28 @@ TEST_F(QueryWindow, PassesTheRetrievalArgumentsThatTheFlagsAskFor) {
         work_in_window([](Grid& /*terms*/) { click_button("cb_3"); });
         EXPECT_EQ(shown_row(cards, 1), arguments);
     }
+}
+
+TEST_F(QueryWindow, TheButtonWithTheFocusShowsADottedFrame) {
+    work_in_window([](Grid& /*terms*/) {
+        Window& dialog = window("w_morvanec_wncx");
+        const auto dotted = [&](const QString& name) {
+            const QImage face = control<QWidget>(dialog, name).grab().toImage();
+            const auto colour_at = [&](int x, int y) {
+                return face.pixelColor(QPoint(x, y) * face.devicePixelRatio());
+            };
+            return colour_at(4, 4) == colours::text && colour_at(6, 4) == colours::text &&
+                   colour_at(5, 4) != colours::text;
+        };
+        for (const char* name : {"cb_1", "cb_2", "cb_3"}) {
+            SCOPED_TRACE(name);
+            EXPECT_FALSE(dotted(name));
+            control<QWidget>(dialog, name).setFocus(Qt::TabFocusReason);
+            EXPECT_TRUE(dotted(name));
+        }
+        save_to_gallery(dialog, "w_morvanec_wncx_focus");
+        dialog.close_window();
+    });
 }
 
 TEST_F(QueryWindow, WithoutAGridItSaysSoAndCloses) {

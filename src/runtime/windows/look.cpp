@@ -14,6 +14,9 @@
 namespace perivane {
 namespace {
 
+/// Between a button's edge and the dotted frame of its focus.
+constexpr int focus_margin = 4;
+
 /// Fusion, with the habits of a Chinese office desktop.
 class ShopStyle final : public OwnerDrawStyle {
 public:
@@ -42,6 +45,22 @@ public:
             case SP_MessageBoxCritical: return load_picture("StopSign!");
             default: return OwnerDrawStyle::standardIcon(icon, option, widget);
         }
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        // Fusion marks a title of the menu bar only while its menu is open; the one that Alt or the mouse is on shows
+        // as selected too.
+        const auto* title = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && title && title->state.testFlag(State_Selected)) {
+            QStyleOptionMenuItem selected = *title;
+            selected.state |= State_Sunken;
+            return OwnerDrawStyle::drawControl(element, &selected, painter, widget);
+        }
+        OwnerDrawStyle::drawControl(element, option, painter, widget);
+        // Fusion only shades a focused button's frame; this dotted frame is as plain as that of the drawn buttons.
+        if (element == CE_PushButton && option->state.testFlag(State_HasFocus))
+            Canvas(*painter).focus_rectangle(Rect::of(option->rect).inset(focus_margin));
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
