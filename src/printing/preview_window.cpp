@@ -10,8 +10,8 @@ w_morvanec_preview::w_morvanec_preview()
     : PreviewingWindow("预览", {0, 0, 3602, 1920},
                        {.preview = {0, 112, 3584, 1720},
                         .preview_tab = 10,
-                        .zoom_label = {950, 24, 380, 64},
-                        .zoom = {1339, 16, 242, 80},
+                        .zoom_label = {960, 40, 375, 60},
+                        .zoom = {1339, 32, 242, 68},
                         .zoom_tab = 20}) {
     place<GroupBox>("gb_1", {0, 0, 3584, 108}, 0);
     cb_1.on_clicked = [] {

@@ -15,8 +15,8 @@ private:
     void on_activate() override;
     void on_close() override;
 
-    CommandButton& cb_1 = place<CommandButton>("cb_1", {2455, 12, 384, 88}, 30, "打印[&P]");  // prints `g_dw`
-    CommandButton& cb_3 = place<CommandButton>("cb_3", {2985, 12, 384, 88}, 40, "关闭[&E]");  // closes
+    CommandButton& cb_1 = place<CommandButton>("cb_1", {2455, 32, 384, 72}, 30, "打印[&P]");  // prints `g_dw`
+    CommandButton& cb_3 = place<CommandButton>("cb_3", {2985, 32, 384, 72}, 40, "关闭[&E]");  // closes
 };
 
 /// A reference to a grid, for passing one to a window.

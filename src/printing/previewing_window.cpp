@@ -8,7 +8,7 @@ PreviewingWindow::PreviewingWindow(const QString& title, const Bounds& bounds, c
     : ShopWindow({.title = title, .bounds = bounds, .kind = WindowKind::response, .trim = Trim::control_menu}),
       dw_1(place<PrintPreview>("dw_1", places.preview, places.preview_tab)),
       em_1(place_zoom_field("em_1", places.zoom, places.zoom_tab)) {
-    place_label("st_3", "预览比例（%）", places.zoom_label);
+    place_label("st_3", "预览比例（%）", places.zoom_label, Qt::AlignHCenter);
     em_1.on_modified = [this] { set(&PrintSettings::preview_zoom, em_1.text().toInt()); };
 }
 

@@ -13,7 +13,12 @@ constexpr int heading_suffix_length = 2;  // "_t"
 
 }  // namespace
 
-w_morvanec_print::w_morvanec_print() : SettingsWindow(1456, 1268, {1047, 28, 1938, 1328}) {
+w_morvanec_print::w_morvanec_print()
+    : SettingsWindow({.height = 1456,
+                      .preview = {1047, 28, 1938, 1328},
+                      .lower_group_height = 588,
+                      .print_button = {64, 1268, 384, 88},
+                      .close_button = {594, 1268, 384, 88}}) {
     dw_1.on_doubleclicked = [this](const GridClick& click) { hide_clicked_column(click); };
     cb_1.on_clicked = [this] { print(); };
     cb_2.on_clicked = [this] { save_settings(); };

@@ -28,48 +28,44 @@ void fill_list(DropDownListBox& list, const QString& entries) {
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(int height, int buttons_y, const Bounds& preview)
-    : PreviewingWindow("打印", {823, 360, 3022, height},
-                       {.preview = preview,
+SettingsWindow::SettingsWindow(const Layout& layout)
+    : PreviewingWindow("打印", {823, 360, 3022, layout.height},
+                       {.preview = layout.preview,
                         .preview_tab = 30,
-                        .zoom_label = {46, 720, 380, 64},
-                        .zoom = {430, 712, 233, 80},
+                        .zoom_label = {46, 756, 375, 60},
+                        .zoom = {421, 736, 242, 80},
                         .zoom_tab = 60}),
-      cb_1(place_button("cb_1", "打印[&P]", "Print!", {64, buttons_y, 384, 88}, 150)),
-      cb_3(place_button("cb_3", "关闭[&E]", "Exit!", {594, buttons_y, 384, 88}, 150)) {
-    place_captions(buttons_y);
+      cb_1(place_button("cb_1", "打印[&P]", "Print!", layout.print_button, 150)),
+      cb_3(place_button("cb_3", "关闭[&E]", "Exit!", layout.close_button, 150)) {
+    place_captions(layout.lower_group_height);
     em_10.setAlignment(Qt::AlignRight);
     connect_settings();
 }
 
-EditMask& SettingsWindow::place_margin_field(const QString& name, int y, int tab_order) {
-    return place_number_field(name, {567, y, 229, 80}, tab_order, {}, 0, widest_margin);
+EditMask& SettingsWindow::place_margin_field(const QString& name, const Bounds& bounds, int tab_order) {
+    return place_number_field(name, bounds, tab_order, {}, 0, widest_margin);
 }
 
-void SettingsWindow::place_captions(int buttons_y) {
-    const auto beside = [this](const Control& field, const char* name, const char* text, int x, int width) -> QWidget& {
-        return place_label(name, text, {x, field.bounds().y + 8, width, 64});
-    };
-    place<GroupBox>("gb_2", {23, 28, 987, 280}, 0);
-    beside(ddlb_printerlist, "st_1", "打印机", 46, 229);
-    beside(ddlb_paperlist, "st_2", "纸张尺寸", 46, 229);
+void SettingsWindow::place_captions(int lower_group_height) {
+    place<GroupBox>("gb_2", {32, 20, 983, 280}, 0);
+    place_label("st_1", "打印机", {46, 84, 178, 64});
+    place_label("st_2", "纸张尺寸", {46, 216, 233, 64});
 
-    place<GroupBox>("gb_1", {23, 320, 379, 332}, 0, "打印方向");
+    place<GroupBox>("gb_1", {32, 324, 370, 328}, 0, "打印方向");
     const QFont arial = make_font("Arial");
-    place<GroupBox>("gb_3", {416, 320, 594, 332}, 0, "边距").setFont(arial);
-    beside(em_2, "st_5", "上", 480, 69);
-    beside(em_3, "st_4", "左", 480, 69);
-    beside(em_4, "st_11", "下", 480, 69);
-    beside(em_2, "st_6", "厘米", 814, 123).setFont(arial);
-    beside(em_3, "st_7", "厘米", 814, 123).setFont(arial);
-    beside(em_4, "st_13", "厘米", 814, 123).setFont(arial);
+    place<GroupBox>("gb_3", {416, 324, 594, 328}, 0, "边距").setFont(arial);
+    place_label("st_5", "上", {480, 388, 69, 64}, Qt::AlignHCenter);
+    place_label("st_4", "左", {443, 476, 105, 64}, Qt::AlignHCenter);
+    place_label("st_11", "下", {443, 564, 105, 64}, Qt::AlignHCenter);
+    place_label("st_6", "厘米", {814, 388, 114, 76}, Qt::AlignHCenter).setFont(arial);
+    place_label("st_7", "厘米", {805, 476, 123, 64}, Qt::AlignHCenter).setFont(arial);
+    place_label("st_13", "厘米", {805, 564, 123, 64}, Qt::AlignHCenter).setFont(arial);
 
-    constexpr int lower_group_y = 672;
-    place<GroupBox>("gb_4", {23, lower_group_y, 987, buttons_y - 16 - lower_group_y}, 0);
-    beside(em_7, "st_10", "打印比例（%）", 46, 380);
-    beside(sle_1, "st_8", "打印范围", 46, 229);
-    beside(em_10, "st_12", "打印份数", 46, 229);
-    beside(em_10, "st_9", "份", 681, 82);
+    place<GroupBox>("gb_4", {37, 664, 969, lower_group_height}, 0);
+    place_label("st_10", "打印比例（%）", {46, 856, 375, 60}, Qt::AlignHCenter);
+    place_label("st_8", "打印范围", {59, 956, 247, 80});
+    place_label("st_12", "打印份数", {59, 1060, 242, 60});
+    place_label("st_9", "份", {672, 1060, 82, 60});
 }
 
 void SettingsWindow::connect_settings() {
