@@ -3,14 +3,14 @@
 program_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
-    libsqlcipher-dev libsodium-dev libxlsxwriter-dev zlib1g-dev
+    libsqlcipher-dev libsodium-dev libxlsxwriter-dev zlib1g-dev libxcb1-dev
     fonts-wqy-microhei
 )
 
 test_packages=(
     libgtest-dev libgmock-dev
     poppler-utils python3-openpyxl
-    xvfb xauth xdotool openbox libxcb1-dev
+    xvfb xauth xdotool openbox
 )
 
 install_missing() {

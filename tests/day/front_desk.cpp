@@ -27,7 +27,7 @@ void FrontDesk::set_up_shop(const QString& name, const QString& city, const QStr
 
 void FrontDesk::log_in(const QString& account, const QString& password) {
     start_program();
-    wait_for("Perivane");
+    wait_for(untitled);
     enter({account, password});
 }
 

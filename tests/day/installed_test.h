@@ -38,6 +38,10 @@ protected:
 
     /// Waits until the window with that title has the keyboard.
     void wait_for(const QString& title);
+    /// What the desktop shows of a window without a title, such as the login window.
+    static constexpr auto untitled = " ";
+    /// What the window manager offers to do with the window that has the keyboard.
+    QStringList focused_window_actions() const { return desktop_.focused_window_actions(); }
     void press(const QStringList& keys) { desktop_.press(keys); }
     void type(const QString& text) { desktop_.type(text); }
     /// Types each text and presses Enter after it. An empty one leaves its field as it is.

@@ -1,6 +1,8 @@
 #include "day/x_desktop.h"
 
 #include <QRegularExpression>
+#include <span>
+#include <string_view>
 
 namespace perivane::test {
 namespace {
@@ -14,6 +16,12 @@ constexpr auto key_stroke = "30";
 constexpr int first_spare_key = 136;
 constexpr int last_spare_key = 202;
 constexpr xcb_keysym_t first_unicode_keysym = 0x1000000;
+
+/// Takes over a reply of the X server, which it frees.
+template <class Reply>
+std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply) {
+    return {reply, std::free};
+}
 
 QProcessEnvironment secluded_environment(const QString& home) {
     const QProcessEnvironment testers = QProcessEnvironment::systemEnvironment();
@@ -47,7 +55,32 @@ XDesktop::XDesktop(const QString& home) : environment_(secluded_environment(home
 }
 
 QString XDesktop::focused_title() const {
-    return xdotool({"getwindowfocus", "getwindowname"});
+    QString title = xdotool({"getwindowfocus", "getwindowname"}, Keep::blanks);
+    if (title.endsWith('\n')) title.chop(1);
+    return title;
+}
+
+QStringList XDesktop::focused_window_actions() const {
+    xcb_connection_t* x = connection_.get();
+    const auto window = static_cast<xcb_window_t>(xdotool({"getwindowfocus"}).toULong());
+    constexpr std::string_view allowed = "_NET_WM_ALLOWED_ACTIONS";
+    const auto property =
+        owned(xcb_intern_atom_reply(x, xcb_intern_atom(x, 1, allowed.size(), allowed.data()), nullptr));
+    const auto actions =
+        owned(property ? xcb_get_property_reply(x, xcb_get_property(x, 0, window, property->atom, XCB_ATOM_ATOM, 0, 64),
+                                                nullptr)
+                       : nullptr);
+    if (!actions) return {};
+
+    QStringList names;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(actions.get()));
+    const int count = xcb_get_property_value_length(actions.get()) / static_cast<int>(sizeof(xcb_atom_t));
+    for (const xcb_atom_t action : std::span(atoms, count)) {
+        const auto name = owned(xcb_get_atom_name_reply(x, xcb_get_atom_name(x, action), nullptr));
+        if (name)
+            names << QString::fromLatin1(xcb_get_atom_name_name(name.get()), xcb_get_atom_name_name_length(name.get()));
+    }
+    return names;
 }
 
 void XDesktop::press(const QStringList& keys) const {
@@ -82,12 +115,13 @@ QImage XDesktop::screenshot() const {
 }
 
 /// What it prints. It may fail: a window can go away while it is asked for its title.
-QString XDesktop::xdotool(const QStringList& arguments) const {
+QString XDesktop::xdotool(const QStringList& arguments, Keep keep) const {
     QProcess tool;
     tool.setProcessEnvironment(environment_);
     tool.start("xdotool", arguments);
     if (!tool.waitForFinished(-1)) throw std::runtime_error("xdotool: " + tool.errorString().toStdString());
-    return tool.readAllStandardOutput().trimmed();
+    const QString printed = tool.readAllStandardOutput();
+    return keep == Keep::blanks ? printed : printed.trimmed();
 }
 
 }  // namespace perivane::test

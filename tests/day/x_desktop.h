@@ -20,13 +20,16 @@ public:
 
     /// The title of the window that has the keyboard.
     QString focused_title() const;
+    /// What the window manager offers to do with that window, by the names of the actions.
+    QStringList focused_window_actions() const;
     /// Presses keys by their X11 names, such as "alt+F4".
     void press(const QStringList& keys) const;
     void type(const QString& text);
     QImage screenshot() const;
 
 private:
-    QString xdotool(const QStringList& arguments) const;
+    enum class Keep { nothing, blanks };
+    QString xdotool(const QStringList& arguments, Keep keep = Keep::nothing) const;
     void give_key_to(QChar character);
 
     QProcessEnvironment environment_;

@@ -6,6 +6,7 @@
 
 #include "runtime/core/script.h"
 #include "runtime/windows/desktop.h"
+#include "runtime/windows/window_manager_hints.h"
 
 namespace perivane {
 namespace {
@@ -29,6 +30,7 @@ int show_box(const QString& title, const QString& text, BoxIcon icon, QMessageBo
     QMessageBox box(to_qt(icon), title, text, buttons, Desktop::instance().dialog_parent());
     box.setTextFormat(Qt::PlainText);  // the text may quote what somebody typed
     box.setDefaultButton(preset);
+    forbid_minimizing(box);  // a box out of sight would leave the program waiting for an answer that nobody can give
     // On the text's column: a minimum on the label itself would replace the width that a longer text needs.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->setColumnMinimumWidth(grid->columnCount() - 1, least_text_width);

@@ -9,6 +9,7 @@
 #include "runtime/windows/desktop.h"
 #include "runtime/windows/frame.h"
 #include "runtime/windows/sheet_holder.h"
+#include "runtime/windows/window_manager_hints.h"
 
 namespace perivane {
 namespace {
@@ -36,8 +37,14 @@ void collect_tab_stops(std::vector<Control*> controls, const QWidget& window, st
 
 Window::Window(const WindowDesign& design) : Container(static_cast<QWidget&>(*this)), design_(design) {
     if (design_.tag.isEmpty()) design_.tag = design_.title;
-    setWindowTitle(design_.title);
+    set_title(design_.title);
     setAutoFillBackground(true);
+}
+
+void Window::set_title(const QString& title) {
+    design_.title = title;
+    // Without a title of its own the desktop would show the program's name there.
+    setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
 }
 
 Window* Window::holding(QWidget* widget) {
@@ -176,6 +183,8 @@ void Window::dress(QWidget& outer, Qt::WindowFlags type) {
     if (design_.trim >= Trim::minimize_box) flags |= Qt::WindowMinimizeButtonHint;
     if (design_.trim >= Trim::resizable) flags |= Qt::WindowMaximizeButtonHint;
     outer.setWindowFlags(kind() == WindowKind::popup ? type | Qt::FramelessWindowHint : flags);
+    if (type != Qt::SubWindow && kind() != WindowKind::popup && design_.trim < Trim::minimize_box)
+        forbid_minimizing(outer);
     outer.installEventFilter(this);
     place_outer_widget();
 }

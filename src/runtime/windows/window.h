@@ -54,8 +54,8 @@ public:
     WindowKind kind() const { return design_.kind; }
     bool is_sheet() const { return sheet_holder_ != nullptr; }
 
-    QString title() const { return windowTitle(); }
-    void set_title(const QString& title) { setWindowTitle(title); }
+    const QString& title() const { return design_.title; }
+    void set_title(const QString& title);
     const QString& tag() const { return design_.tag; }
     void set_tag(const QString& tag) { design_.tag = tag; }
 

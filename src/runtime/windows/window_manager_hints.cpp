@@ -1,0 +1,57 @@
+#include "runtime/windows/window_manager_hints.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace perivane {
+namespace {
+
+template <class Reply>
+using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+xcb_atom_t atom(xcb_connection_t* x, std::string_view name) {
+    const XReply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, name.size(), name.data()), nullptr), std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+/// The kinds of window that Qt has announced, most wanted first.
+std::vector<xcb_atom_t> announced_types(xcb_connection_t* x, xcb_window_t window, xcb_atom_t property) {
+    constexpr uint32_t most = 16;
+    const XReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(x, xcb_get_property(x, 0, window, property, XCB_ATOM_ATOM, 0, most), nullptr),
+        std::free);
+    if (!reply || reply->format != 32) return {};
+    const auto* types = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    return {types, types + xcb_get_property_value_length(reply.get()) / sizeof(xcb_atom_t)};
+}
+
+}  // namespace
+
+void forbid_minimizing(QWidget& window) {
+    // The offscreen platform answers for X11 too, without a connection.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* x = x11 && QGuiApplication::platformName() == "xcb" ? x11->connection() : nullptr;
+    if (!x) return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+
+    // The Motif hints that Qt sets already leave out both functions, and most window managers heed them. Openbox
+    // does not: it offers minimising whatever a window asks, except to a menu torn off from its program, which keeps
+    // its title bar and close box but is never minimised or maximised. The kinds that Qt announced follow, for a
+    // window manager that knows no such menus.
+    const xcb_atom_t property = atom(x, "_NET_WM_WINDOW_TYPE");
+    std::vector<xcb_atom_t> types{atom(x, "_NET_WM_WINDOW_TYPE_MENU")};
+    std::vector<xcb_atom_t> announced = announced_types(x, id, property);
+    if (announced.empty()) announced.push_back(atom(x, "_NET_WM_WINDOW_TYPE_NORMAL"));
+    types.insert(types.end(), announced.begin(), announced.end());
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_ATOM, 32, types.size(), types.data());
+    xcb_flush(x);
+}
+
+}  // namespace perivane

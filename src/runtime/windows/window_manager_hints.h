@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace perivane {
+
+/// Asks the desktop's window manager to offer neither minimising nor maximising `window`. On a desktop without a
+/// taskbar a window that has gone to an icon cannot be brought back, and the program would run on unseen.
+/// Call it once the window has its flags, before it first shows. Elsewhere than on X11 it does nothing.
+void forbid_minimizing(QWidget& window);
+
+}  // namespace perivane
