@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyleOption>
 #include <QTranslator>
+#include <algorithm>
 
 #include "runtime/drawing/colours.h"
 #include "runtime/drawing/fonts.h"
@@ -59,8 +60,13 @@ public:
         }
         OwnerDrawStyle::drawControl(element, option, painter, widget);
         // Fusion only shades a focused button's frame; this dotted frame is as plain as that of the drawn buttons.
-        if (element == CE_PushButton && option->state.testFlag(State_HasFocus))
-            Canvas(*painter).focus_rectangle(Rect::of(option->rect).inset(focus_margin));
+        // On a low button it keeps above and below the caption's line.
+        if (element == CE_PushButton && option->state.testFlag(State_HasFocus)) {
+            const int room = (option->rect.height() - option->fontMetrics.height()) / 2;
+            const int margin_y = std::clamp(room, 1, focus_margin);
+            Canvas(*painter).focus_rectangle(
+                Rect::of(option->rect).adjusted(focus_margin, margin_y, -focus_margin, -margin_y));
+        }
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
