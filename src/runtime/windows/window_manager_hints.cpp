@@ -41,10 +41,9 @@ void forbid_minimizing(QWidget& window) {
     if (!x) return;
     const auto id = static_cast<xcb_window_t>(window.winId());
 
-    // The Motif hints that Qt sets already leave out both functions, and most window managers heed them. Openbox
-    // does not: it offers minimising whatever a window asks, except to a menu torn off from its program, which keeps
-    // its title bar and close box but is never minimised or maximised. The kinds that Qt announced follow, for a
-    // window manager that knows no such menus.
+    // The Motif hints that Qt sets already leave out both functions, but Openbox does not heed them there: it offers
+    // minimising to any window but a menu torn off from its program, which keeps its title bar and close box and is
+    // never minimised or maximised. The kinds that Qt announced follow, for a window manager that knows no such menus.
     const xcb_atom_t property = atom(x, "_NET_WM_WINDOW_TYPE");
     std::vector<xcb_atom_t> types{atom(x, "_NET_WM_WINDOW_TYPE_MENU")};
     std::vector<xcb_atom_t> announced = announced_types(x, id, property);
