@@ -1,5 +1,8 @@
 #include "queries/definitions.h"
 
+#include "contracts/codes.h"
+#include "queries/report_queries.h"
+
 #include "sheets/fields.h"
 #include "sheets/page_margins.h"
 #include "sheets/table_rows.h"
@@ -30,7 +33,7 @@ Definition d_cx_card() {
 
 Definition d_cx_belkor() {
     return {
-        .select = "SELECT sfrq, je, bz FROM belkor_temp ORDER BY sfrq",
+        .select = takings({}).select,  // of all time; the sheet retrieves the period
         .table = "belkor_temp",
         .columns = {{"sfrq", type::date_time}, {"je", type::decimal}, {"bz", type::text(100)}},
         .layout = list_layout(
@@ -46,7 +49,7 @@ Definition d_cx_belkor() {
 
 Definition d_cx_gzyy() {
     return {
-        .select = "SELECT sfrq, je, tcje, ytcje, fwxm, bz FROM gzyy_temp",
+        .select = work({}, codes::hairdresser, {}).select,  // the sheet retrieves it with a name and a period
         .table = "gzyy_temp",
         .columns = {{"sfrq", type::date_time},
                     {"je", type::decimal},

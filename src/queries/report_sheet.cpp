@@ -11,9 +11,8 @@ bool ReportSheet::succeeded(const SqlResult& result) {
     return query_succeeded(result);
 }
 
-bool ReportSheet::show_scratch_table(const SqlResult& refilled) {
-    if (!succeeded(refilled)) return false;
-    dw_1.retrieve();
+bool ReportSheet::show(const ReportQuery& query) {
+    dw_1.retrieve_by(query.select, query.values);
     return succeeded(dw_1.retrieval());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "queries/report_queries.h"
 #include "sheets/period_sheet.h"
 
 namespace perivane::queries {
@@ -11,8 +12,8 @@ protected:
 
     /// True for a success. After a failure it empties the list and the result line, and tells the operator why.
     bool succeeded(const SqlResult& result);
-    /// Like `succeeded`, for the refilling of the scratch table behind the list, which it then retrieves.
-    bool show_scratch_table(const SqlResult& refilled);
+    /// Retrieves the list by `query`, and is then like `succeeded`.
+    bool show(const ReportQuery& query);
 };
 
 }  // namespace perivane::queries

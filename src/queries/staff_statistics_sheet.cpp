@@ -1,7 +1,5 @@
 #include "queries/staff_statistics_sheet.h"
 
-#include "contracts/globals.h"
-#include "queries/scratch_tables.h"
 #include "runtime/core/clock.h"
 #include "runtime/drawing/fonts.h"
 #include "runtime/windows/message_box.h"
@@ -51,7 +49,7 @@ void w_gzyy_cx::search() {
     if (row == 0) return message_box("提示", "请首先选择要统计的员工");
 
     const QString name = dw_2.item(row, "rrxm").text();
-    if (show_scratch_table(collect_work(sqlca(), name, dw_2.item(row, "gzzl").text(), period()))) {
+    if (show(work(name, dw_2.item(row, "gzzl").text(), period()))) {
         st_96.setText(name + "的工作情况如下：");
     }
 }

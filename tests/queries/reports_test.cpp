@@ -42,7 +42,8 @@ TEST_F(Reports, TheChargeQueryListsTodaysCashAndNothingPaidFromACard) {
                     "2024-03-05|288.50|服务项目:染发 |   美发师:王丽华 |   美发助理:小李", "2024-03-05||卡号: |   "));
     EXPECT_EQ(shown_row(list_of(sheet), 0), "2848.50");
     EXPECT_EQ(result_line(sheet), "共找到 5 笔收费记录");
-    EXPECT_THAT(rows("SELECT count(*) FROM belkor_temp"), ElementsAre("5"));
+    // Nothing of the list goes into the shop's file, which the owner copies as the backup.
+    EXPECT_THAT(rows("SELECT count(*) FROM belkor_temp"), ElementsAre("0"));
 
     sheet.close_window();
     EXPECT_EQ(list_of(open_sheet("m_sfcx")).row_count(), 0);
@@ -188,21 +189,16 @@ TEST_F(Reports, BusinessStatisticsHaveRoomForTheTakingsOfManyYears) {
     EXPECT_GT(pixels_across(figures.describe("je.width").toInt()), metrics.horizontalAdvance("123456789.00"));
 }
 
-TEST_F(Reports, AFailedRefillIsRolledBackAndLeavesNoStaleRows) {
-    for (const auto& [menu_item, table] : {std::pair{"m_sfcx", "belkor_temp"}, {"m_yggztj", "gzyy_temp"}}) {
+TEST_F(Reports, AFailedQueryLeavesNoStaleRows) {
+    for (const auto& [menu_item, table] : {std::pair{"m_sfcx", "sfptsf"}, {"m_yggztj", "sfsfgl"}}) {
         SCOPED_TRACE(table);
         Window& sheet = open_sheet(menu_item);
         const QStringList listed = find(sheet);
-        const QString select = QString("SELECT * FROM ") + table;
-        const QStringList stored = rows(select);
+        ASSERT_THAT(listed, testing::Not(IsEmpty()));
 
-        break_writes("INSERT", table);
-        expect_failure(sheet, "broken");
-        heal();
-        break_commits();
-        expect_failure(sheet, "FOREIGN KEY");
-        heal();
-        EXPECT_EQ(rows(select), stored);
+        sql(QString("ALTER TABLE %1 RENAME TO mislaid").arg(table));
+        expect_failure(sheet, table);
+        sql(QString("ALTER TABLE mislaid RENAME TO %1").arg(table));
         EXPECT_EQ(find(sheet), listed);
     }
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "runtime/core/value.h"
+#include "sheets/period.h"
+
+// The statements behind the charge query and the staff statistics. Each is one SELECT that the sheet's list
+// retrieves: the lines are worked out as they are read, and nothing is copied into the shop's file on the way.
+namespace perivane::queries {
+
+/// A statement with a "?" for each of its values.
+struct ReportQuery {
+    QString select;
+    Values values;
+};
+
+/// The cash that came in, oldest first: deposits on cards, then walk-in charges, in the columns of `belkor_temp`.
+ReportQuery takings(const Period& period);
+
+/// The charges at which somebody served and the cards that they issued, with their commissions, in the columns of
+/// `gzyy_temp`. Any post but the hairdresser's counts as an assistant's. The lines come by table (card charges, walk-in
+/// charges, cards), within a table the commissions due at month end before those paid at once, and then by date.
+ReportQuery work(const QString& name, const QString& post, const Period& period);
+
+}  // namespace perivane::queries
