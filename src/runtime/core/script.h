@@ -30,6 +30,9 @@ public:
 /// Deletes `object` from the event loop, once no script is running. Unlike `deleteLater`, this is safe while a script
 /// of the object waits in a message box, so a window may be closed at any moment.
 void dispose(QObject* object);
+/// Like `dispose`, for an object that held much memory: once it has been deleted, the heap that it freed goes back to
+/// the system, where the allocator would otherwise keep it for the process.
+void dispose_and_give_memory_back(QObject* object);
 
 /// Runs an event handler so that no exception reaches Qt. A handler that throws gives the default result.
 template <class Handler>

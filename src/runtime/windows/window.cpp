@@ -106,7 +106,12 @@ void Window::finish_closing() {
     run_script([this] { on_close(); });
     retire();
     outer_widget().hide();
-    dispose(&outer_widget());
+    // A sheet may have held a long list, whose memory the allocator would keep for good.
+    if (is_sheet()) {
+        dispose_and_give_memory_back(&outer_widget());
+    } else {
+        dispose(&outer_widget());
+    }
     Desktop::instance().forget(*this);
     if (hand_back_) hand_back_(std::move(return_value_));
 }
