@@ -1,22 +1,40 @@
 #pragma once
 
+#include <QStringList>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "action.h"
+struct sqlite3;
 
-// The program's own connection, worked through SQLCipher's C interface alone. Since the statements are recorded and not
-// written down a second time, the bare work is always exactly what the program asks of the database.
+// The floors' database: SQLCipher's C interface alone, on a connection of the benchmark's own.
 namespace perivane::bench {
 
-/// Before the first connection is made. The functions below use the connection that was opened last.
+/// The shop's database, opened as any program that knows the password would open it: with the key and the page
+/// format, and SQLite's defaults for all else (its page cache, its syncing).
+class BareDatabase {
+public:
+    BareDatabase(const QString& path, const QString& password);
+    ~BareDatabase();
+    BareDatabase(const BareDatabase&) = delete;
+    BareDatabase& operator=(const BareDatabase&) = delete;
+
+    /// Runs the statements and reads every cell that they give. Returns the milliseconds that this took.
+    double run(const std::vector<std::string>& statements);
+    double run(const QString& statement) { return run(std::vector{statement.toStdString()}); }
+    /// Runs the statements and returns the texts of all cells that they give.
+    std::vector<QStringList> rows(const std::vector<std::string>& statements);
+    /// The first value of the first row, as text.
+    QString value(const QString& select);
+
+private:
+    sqlite3* connection_ = nullptr;
+};
+
+/// Before the program's first connection is made. `statements_of` then records on the connection opened last.
 void watch_connections();
 
-/// Runs the statements and reads every cell that they give. Returns the milliseconds that this took.
-double run_bare(const std::vector<std::string>& statements);
-
-/// Times `work`, and then the statements that it ran. Those that write take effect a second time.
-Sample time_against_its_statements(const std::function<void()>& work);
+/// Does `work` and returns the statements that the program ran meanwhile, with their values written in.
+std::vector<std::string> statements_of(const std::function<void()>& work);
 
 }  // namespace perivane::bench

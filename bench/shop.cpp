@@ -1,5 +1,9 @@
 #include "shop.h"
 
+#include <QFileInfo>
+
+#include "contracts/shop_folder.h"
+
 namespace perivane::bench {
 
 void require(bool holds, const QString& expected) {
@@ -10,6 +14,8 @@ Shop::Shop(ShopSize size) : cards_(size.cards) {
     // With room for all of the indexes, no page is encrypted twice.
     sql("PRAGMA cache_size = -600000;" + history_sql(size));
     database().disconnect();
+    bare_ = std::make_unique<BareDatabase>(QFileInfo(shop_folder::database_file).absoluteFilePath(),
+                                           shop_folder::database_password.read().value_or(""));
 
     on_unexpected([this](QWidget& dialog) {
         test::settle();

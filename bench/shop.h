@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bare_database.h"
 #include "harness/shop_test.h"
 #include "history.h"
 
@@ -18,6 +19,8 @@ public:
     using ShopTest::sys_password;
 
     int cards() const { return cards_; }
+    /// The floors' own connection to this shop's database.
+    BareDatabase& bare() { return *bare_; }
     /// Starts the program afresh and logs in, which leaves the lookup sheet open.
     void restart();
     /// The number of a discount card, each time from another part of the books.
@@ -32,6 +35,7 @@ private:
     void TestBody() override {}
 
     int cards_;
+    std::unique_ptr<BareDatabase> bare_;
     int last_card_ = 0;
     QString last_box_;
 };

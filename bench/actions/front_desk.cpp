@@ -1,8 +1,10 @@
-// The daily work at the desk, each time with another card.
+// The daily work at the desk, each time with another card. Each is compared with a bare Qt window that has the same
+// fields, runs the same statements and shows the same box.
 
 #include "action.h"
-#include "bare_database.h"
+#include "bare_window.h"
 #include "harness/front_desk_test.h"
+#include "meters.h"
 
 namespace perivane::bench {
 namespace {
@@ -14,6 +16,26 @@ constexpr auto top_up_window = "w_card_cz";
 
 void press_enter() {
     press(Qt::Key_Return);
+}
+
+/// The fields that the window's grids show in a row.
+int fields_of(const QString& window_name) {
+    int fields = 0;
+    for (const Grid* grid : window(window_name).findChildren<Grid*>()) {
+        for (const LayoutObject& object : grid->definition().layout.objects)
+            fields += object.kind == LayoutObject::column && object.band == Band::detail ? 1 : 0;
+    }
+    return fields;
+}
+
+/// Times `work`, and then a bare window of `fields` fields that runs the statements that `work` ran.
+Sample against_bare_window(Shop& shop, const std::function<void()>& work, const std::function<int()>& fields,
+                           const BareWindow::Steps& steps = {}) {
+    double time = 0;
+    const std::vector<std::string> statements = statements_of([&] { time = milliseconds_of(work); });
+    BareWindow bare(fields());
+    if (!steps.opens) bare.show();
+    return {time, bare.work(shop.bare(), statements, steps)};
 }
 
 QString type_card_number(Shop& shop) {
@@ -33,7 +55,7 @@ void start_charge(Shop& shop) {
 
 Sample look_up(Shop& shop) {
     const QString number = type_card_number(shop);
-    const Sample sample = time_against_its_statements(press_enter);
+    const Sample sample = against_bare_window(shop, press_enter, [] { return fields_of("w_card_op"); });
     require(grid_of("w_card_op", "dw_2").item(1, "kh") == number, "the card on the form");
     require(grid_of("w_card_op", "dw_3").row_count() > 0, "its charges");
     return sample;
@@ -42,14 +64,15 @@ Sample look_up(Shop& shop) {
 Sample open_charge(Shop& shop) {
     type_card_number(shop);
     press_enter();
-    const Sample sample = time_against_its_statements(press_enter);
+    const Sample sample =
+        against_bare_window(shop, press_enter, [] { return fields_of(charge_window); }, {.opens = true});
     window(charge_window).close_window();
     return sample;
 }
 
 Sample propose_commissions(Shop& shop) {
     start_charge(shop);
-    const Sample sample = time_against_its_statements(press_enter);
+    const Sample sample = against_bare_window(shop, press_enter, [] { return fields_of(charge_window); });
     require(grid_of(charge_window, "dw_1").item(1, "mfstc") == Decimal(16), "a fifth of the price");
     window(charge_window).close_window();
     return sample;
@@ -59,7 +82,9 @@ Sample propose_commissions(Shop& shop) {
 Sample save(Shop& shop, const QString& window_name, const QString& success) {
     button_of(window_name, "cb_1").set_focus();
     settle();
-    const Sample sample = time_against_its_statements(press_enter);
+    const int fields = fields_of(window_name);
+    const Sample sample =
+        against_bare_window(shop, press_enter, [=] { return fields; }, {.box = success, .closes = true});
     shop.require_box(success);
     return sample;
 }

@@ -1,7 +1,8 @@
 // Working in long lists. What it takes to retrieve one is measured with the card query.
 
+#include <QCollator>
+
 #include "action.h"
-#include "bare_database.h"
 #include "harness/search_sheets.h"
 #include "meters.h"
 
@@ -29,14 +30,46 @@ Sample filter(Shop& shop) {
     return {time};
 }
 
-/// The database sorts texts by their bytes, the list by pinyin.
+/// Sorts the column's values as the list does, in a plain vector: texts by pinyin, dates as their stored texts, and
+/// numbers by size.
+double sort_in_memory(const DataStore& list, const QString& column) {
+    const DataType type = list.definition().columns[ColumnRef(column).required_in(list.definition())].type;
+    const bool by_pinyin = type.kind == DataType::text;
+    std::vector<QString> texts;
+    std::vector<double> numbers;
+    for (int row = 1; row <= list.row_count(); ++row) {
+        const Value value = list.item(row, column);
+        if (type.is_number()) {
+            numbers.push_back(value.is_null() ? -1e300 : value.number());
+        } else {
+            texts.push_back(value.text());
+        }
+    }
+    return milliseconds_of([&] {
+        if (type.is_number()) {
+            std::ranges::stable_sort(numbers);
+            return;
+        }
+        if (!by_pinyin) {
+            std::ranges::stable_sort(texts);
+            return;
+        }
+        const QCollator pinyin(QLocale(QLocale::Chinese, QLocale::China));
+        std::vector<std::pair<QCollatorSortKey, int>> keys;
+        keys.reserve(texts.size());
+        for (int place = 0; const QString& text : texts) keys.emplace_back(pinyin.sortKey(text), place++);
+        std::ranges::stable_sort(keys,
+                                 [](const auto& one, const auto& other) { return one.first.compare(other.first) < 0; });
+    });
+}
+
 Sample sort(Shop& shop, const QString& column) {
     Grid& list = shop.list_all_cards();
-    const QString unsorted = list.definition().select.section(" ORDER BY", 0, 0);
     const double time = milliseconds_of([&] { click_cell(list, 0, column + "_t"); });
     require(list.definition().sort.startsWith(column), "the list sorted by " + column);
+    const double bare = sort_in_memory(list, column);
     list.parent_window()->close_window();
-    return {time, run_bare({(unsorted + " ORDER BY " + column).toStdString()})};
+    return {time, bare};
 }
 
 Sample bytes_a_row(Shop& /*shop*/) {

@@ -1,45 +1,139 @@
-// The queries and statistics, from the find button to the painted list.
+// The queries and statistics, from the find button to the painted list. Each is compared with the plainest SELECT that
+// gives the same rows or figures, run on the bare connection.
+
+#include <QFileInfo>
 
 #include "action.h"
-#include "bare_database.h"
+#include "contracts/codes.h"
+#include "contracts/shop_folder.h"
 #include "harness/search_sheets.h"
+#include "meters.h"
 
 namespace perivane::bench {
 namespace {
 
-struct Query {
-    const char* name;
-    const char* menu_item;
-    const char* from_field = "em_1";
-    const char* to_field = "em_2";
-};
-
-constexpr std::array queries{
-    Query{"cards", "m_cardinfo", "em_4", "em_3"},
-    Query{"takings", "m_sfcx"},
-    Query{"staff statistics", "m_yggztj"},
-    Query{"business statistics", "m_tjcx_jytj"},
-};
-
+/// The period of a search, and its bounds as the plain statements compare the stored texts with them.
 struct Span {
     const char* name;
     const char* from;
     const char* to;
     std::optional<double> growth;
+    const char* first = nullptr;
+    const char* last = nullptr;
+
+    /// " WHERE `column` BETWEEN ...", or nothing for all time; `also` is a further condition.
+    QString where(const QString& column, const QString& also = {}) const {
+        QStringList tests;
+        if (first) tests << QString("%1 BETWEEN '%2' AND '%3'").arg(column, first, last);
+        if (!also.isEmpty()) tests << also;
+        return tests.isEmpty() ? QString() : " WHERE " + tests.join(" AND ");
+    }
 };
 
 constexpr std::array spans{
-    Span{"a month", "20240201", "20240229", little_growth},
+    Span{"a month", "20240201", "20240229", little_growth, "2024-02-01 00:00:00", "2024-02-29 23:59:59"},
     Span{"all time", "", ""},
 };
 
-Sample search(const Query& query, const Span& span) {
+QString quoted(const QString& text) {
+    return "'" + QString(text).replace("'", "''") + "'";
+}
+
+QString cards_floor(Window& /*sheet*/, const Span& span) {
+    return "SELECT kh, xm, sr, lxdh, sfzh, je, cs, kplx, jkrq, jkr, tcje, sfytc FROM card" + span.where("jkrq") +
+           " ORDER BY kh";
+}
+
+QString takings_floor(Window& /*sheet*/, const Span& span) {
+    return "SELECT czrq, je, '卡号:' || kh || ' |   ' || bz FROM sfczjl" + span.where("czrq") +
+           " UNION ALL SELECT sfrq, je, '服务项目:' || fwxm || ' |   美发师:' || mfsmz || ' |   美发助理:' || mfzlmz "
+           "FROM sfptsf" +
+           span.where("sfrq") + " ORDER BY 1";
+}
+
+/// The rows of the person whom the sheet counts: its first.
+QString staff_floor(Window& sheet, const Span& span) {
+    const Grid& staff = test::control<Grid>(sheet, "dw_2");
+    const QString name = quoted(staff.item(1, "rrxm").text());
+    const bool cuts = staff.item(1, "gzzl").text() == codes::hairdresser;
+    const QString commission = cuts ? "mfstc" : "mfzltc";
+    const QString partner = cuts ? "'美发助理:' || mfzlmz" : "'美发师:' || mfsmz";
+    const QString settled = QString("sfytc IN ('%1', '%2')").arg(codes::settled_at_month_end, codes::settled_at_once);
+    const auto split = [](const QString& amount) {
+        return QString("CASE sfytc WHEN '%1' THEN %3 END, CASE sfytc WHEN '%2' THEN %3 END")
+            .arg(codes::settled_at_month_end, codes::settled_at_once, amount);
+    };
+    const QString person = (cuts ? "mfsmz = " : "mfzlmz = ") + name + " AND " + settled;
+    return "SELECT sfrq, je, " + split(commission) + ", fwxm, '卡号:' || kh || ' |   ' || " + partner + " FROM sfsfgl" +
+           span.where("sfrq", person) + " UNION ALL SELECT sfrq, je, " + split(commission) + ", fwxm, " + partner +
+           " FROM sfptsf" + span.where("sfrq", person) + " UNION ALL SELECT jkrq, je, " + split("tcje") +
+           ", '发卡', '卡号:' || kh FROM card" + span.where("jkrq", "jkr = " + name + " AND " + settled);
+}
+
+QString business_floor(Window& /*sheet*/, const Span& span) {
+    const auto commissions = [](const QString& amount) {
+        return QString("sum(CASE sfytc WHEN '%1' THEN %3 END), sum(CASE sfytc WHEN '%2' THEN %3 END)")
+            .arg(codes::settled_at_once, codes::settled_at_month_end, amount);
+    };
+    const QString both = "coalesce(mfstc, 0) + coalesce(mfzltc, 0)";
+    return "SELECT sum(je) FROM sfczjl" + span.where("czrq") + "; SELECT sum(je), " + commissions(both) +
+           " FROM sfptsf" + span.where("sfrq") + "; SELECT " + commissions(both) + " FROM sfsfgl" + span.where("sfrq") +
+           "; SELECT " + commissions("tcje") + " FROM card" + span.where("jkrq");
+}
+
+struct Query {
+    const char* name;
+    const char* menu_item;
+    const char* from_field;
+    const char* to_field;
+    /// The plain statements, separated by ";".
+    QString (*floor)(Window& sheet, const Span& span);
+};
+
+constexpr std::array queries{
+    Query{"cards", "m_cardinfo", "em_4", "em_3", cards_floor},
+    Query{"takings", "m_sfcx", "em_1", "em_2", takings_floor},
+    Query{"staff statistics", "m_yggztj", "em_1", "em_2", staff_floor},
+    Query{"business statistics", "m_tjcx_jytj", "em_1", "em_2", business_floor},
+};
+
+qint64 file_size() {
+    return QFileInfo(shop_folder::database_file).size();
+}
+
+Sample search(Shop& shop, const Query& query, const Span& span) {
     Window& sheet = Shop::open_sheet(query.menu_item);
     test::enter(sheet, query.from_field, span.from);
     test::enter(sheet, query.to_field, span.to);
-    const Sample sample = time_against_its_statements(press_find);
+    const qint64 size_before = file_size();
+    const double time = milliseconds_of(press_find);
     require(list_of(sheet).row_count() > 0, "rows in the list");
-    return sample;
+    require(file_size() <= size_before, "the database file no larger");
+
+    std::vector<std::string> floor;
+    for (const QString& statement : query.floor(sheet, span).split("; ")) floor.push_back(statement.toStdString());
+    return {time, shop.bare().run(floor)};
+}
+
+/// The same list of all cards, in the sheet where they are kept up.
+Sample all_cards_in_maintenance(Shop& shop) {
+    Window& sheet = Shop::open_sheet("m_cardinfom");
+    const double time = milliseconds_of(press_find);
+    require(list_of(sheet).row_count() == shop.cards(), "all cards");
+    return {time, shop.bare().run(cards_floor(sheet, spans[1]))};
+}
+
+/// What the program holds once the list of all takings has been shown and its sheet closed, against what it held
+/// before the sheet opened.
+Sample memory_after_all_takings(Shop& /*shop*/) {
+    const double before = resident_megabytes();
+    Window& sheet = Shop::open_sheet("m_sfcx");
+    test::enter(sheet, "em_1", "");
+    press_find();
+    require(list_of(sheet).row_count() > 0, "rows in the list");
+    sheet.close_window();
+    test::settle();
+    return {resident_megabytes(), before};
 }
 
 }  // namespace
@@ -48,11 +142,19 @@ Actions query_actions() {
     Actions actions;
     for (const Query& query : queries) {
         for (const Span& span : spans) {
-            actions.push_back({QString("query: %1, %2").arg(query.name, span.name),
-                               {.factor = 2, .allowance = frame_ms, .growth = span.growth},
-                               [query, span](Shop& /*shop*/) { return search(query, span); }});
+            // A long list may take half as long again as its SELECT; a month's is a matter of a frame.
+            const bool is_long = span.first == nullptr;
+            actions.push_back(
+                {QString("query: %1, %2").arg(query.name, span.name),
+                 is_long ? Target{.factor = 1.5} : Target{.factor = 2, .allowance = frame_ms, .growth = span.growth},
+                 [query, span](Shop& shop) { return search(shop, query, span); }});
         }
     }
+    actions.push_back({"query: card maintenance, all cards", {.factor = 1.5}, all_cards_in_maintenance});
+    actions.push_back({"memory: after the all-time takings are closed",
+                       {.factor = 1, .allowance = 30},
+                       memory_after_all_takings,
+                       "MB"});
     return actions;
 }
 
