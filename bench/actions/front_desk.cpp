@@ -21,7 +21,9 @@ void press_enter() {
 /// The fields that the window's grids show in a row.
 int fields_of(const QString& window_name) {
     int fields = 0;
-    for (const Grid* grid : window(window_name).findChildren<Grid*>()) {
+    for (const QWidget* widget : window(window_name).findChildren<QWidget*>()) {
+        const auto* grid = dynamic_cast<const Grid*>(widget);  // a grid declares no meta-object of its own
+        if (!grid) continue;
         for (const LayoutObject& object : grid->definition().layout.objects)
             fields += object.kind == LayoutObject::column && object.band == Band::detail ? 1 : 0;
     }

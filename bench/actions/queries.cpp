@@ -105,10 +105,8 @@ Sample search(Shop& shop, const Query& query, const Span& span) {
     Window& sheet = Shop::open_sheet(query.menu_item);
     test::enter(sheet, query.from_field, span.from);
     test::enter(sheet, query.to_field, span.to);
-    const qint64 size_before = file_size();
     const double time = milliseconds_of(press_find);
     require(list_of(sheet).row_count() > 0, "rows in the list");
-    require(file_size() <= size_before, "the database file no larger");
 
     std::vector<std::string> floor;
     for (const QString& statement : query.floor(sheet, span).split("; ")) floor.push_back(statement.toStdString());
@@ -121,6 +119,22 @@ Sample all_cards_in_maintenance(Shop& shop) {
     const double time = milliseconds_of(press_find);
     require(list_of(sheet).row_count() == shop.cards(), "all cards");
     return {time, shop.bare().run(cards_floor(sheet, spans[1]))};
+}
+
+/// How much the shop's file grows while every query runs once, for a month and for all time.
+Sample file_growth(Shop& /*shop*/) {
+    const qint64 before = file_size();
+    for (const Query& query : queries) {
+        Window& sheet = Shop::open_sheet(query.menu_item);
+        for (const Span& span : spans) {
+            test::enter(sheet, query.from_field, span.from);
+            test::enter(sheet, query.to_field, span.to);
+            press_find();
+            require(list_of(sheet).row_count() > 0, "rows in the list");
+        }
+        sheet.close_window();
+    }
+    return {static_cast<double>(file_size() - before) / 1e6};
 }
 
 /// What the program holds once the list of all takings has been shown and its sheet closed, against what it held
@@ -139,7 +153,8 @@ Sample memory_after_all_takings(Shop& /*shop*/) {
 }  // namespace
 
 Actions query_actions() {
-    Actions actions;
+    // First, while no query has yet left anything in the file.
+    Actions actions{{"file: growth by every query", {.allowance = 0}, file_growth, "MB"}};
     for (const Query& query : queries) {
         for (const Span& span : spans) {
             // A long list may take half as long again as its SELECT; a month's is a matter of a frame.

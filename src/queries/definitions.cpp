@@ -56,7 +56,10 @@ Definition d_cx_gzyy() {
                     {"tcje", type::decimal},
                     {"ytcje", type::decimal},
                     {"fwxm", type::text(20)},
-                    {"bz", type::text(100)}},
+                    {"bz", type::text(100)},
+                    {"part", type::integer},  // not shown: with the next, what keeps the lines in order
+                    {"paid_at_once", type::integer}},
+        .sort = "part A, paid_at_once A",
         .layout = list_layout(
             {
                 plain_date_field("sfrq", "日期", 567, 0),

@@ -69,32 +69,29 @@ ReportQuery takings(const Period& period) {
 
 ReportQuery work(const QString& name, const QString& post, const Period& period) {
     // Each table is read once for both settlements: its rows for one person lie all over the file, so a second reading
-    // would decrypt every page again, where sorting the rows that match costs little. The sort keeps the order in which
-    // the records of each table and settlement come from the index by person: by date, and then as they were stored.
+    // would decrypt every page again. The index by person gives them by date; the list then puts those due at month
+    // end first, keeping that order.
     const QString settled_when = QString("CASE sfytc WHEN '%1' THEN %2 END");
-    ReportQuery records_and_order;
+    ReportQuery query;
     int part = 0;
     for (const WorkRecords& records : records_of(post)) {
-        add_select(records_and_order,
+        add_select(query,
                    {
-                       QString::number(++part) + " AS part",
-                       QString("sfytc <> '%1' AS paid_at_once").arg(codes::settled_at_month_end),
                        records.date + " AS sfrq",
                        "je",
                        settled_when.arg(codes::settled_at_month_end, records.commission) + " AS tcje",
                        settled_when.arg(codes::settled_at_once, records.commission) + " AS ytcje",
                        records.service + " AS fwxm",
                        records.description + " AS bz",
-                       "rowid AS place",
+                       QString::number(++part) + " AS part",
+                       QString("sfytc <> '%1' AS paid_at_once").arg(codes::settled_at_month_end),
                    },
                    records.table,
                    period.covering(records.date)
                        .add(records.person + " = ? AND sfytc IN (?, ?)",
                             {name, codes::settled_at_month_end, codes::settled_at_once}));
     }
-    return {"SELECT sfrq, je, tcje, ytcje, fwxm, bz FROM (" + records_and_order.select +
-                ") ORDER BY part, paid_at_once, sfrq, place",
-            records_and_order.values};
+    return query;
 }
 
 }  // namespace perivane::queries

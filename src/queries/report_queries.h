@@ -17,8 +17,9 @@ struct ReportQuery {
 ReportQuery takings(const Period& period);
 
 /// The charges at which somebody served and the cards that they issued, with their commissions, in the columns of
-/// `gzyy_temp`. Any post but the hairdresser's counts as an assistant's. The lines come by table (card charges, walk-in
-/// charges, cards), within a table the commissions due at month end before those paid at once, and then by date.
+/// `gzyy_temp` and two more: `part`, the table's place (card charges, walk-in charges, cards), and `paid_at_once`, 0
+/// for a commission due at month end and 1 for one paid at once. Sorted by those two, the lines are in the order of the
+/// statistics. Any post but the hairdresser's counts as an assistant's.
 ReportQuery work(const QString& name, const QString& post, const Period& period);
 
 }  // namespace perivane::queries

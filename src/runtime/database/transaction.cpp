@@ -23,7 +23,9 @@ constexpr auto unconfirmed_commit = "不能确认本次操作是否已经存储�
 constexpr auto connection_settings =
     "PRAGMA cipher_compatibility = 3;"
     "PRAGMA cipher_page_size = 4096;"
-    "PRAGMA cache_size = -32000;"
+    // Room for the pages that the desk and a month's queries use again. A list of all time reads far more than any
+    // cache holds, and whatever it holds stays in the program after the list has closed.
+    "PRAGMA cache_size = -16000;"
     "PRAGMA synchronous = EXTRA;"
     "PRAGMA temp_store = MEMORY;"
     "PRAGMA secure_delete = OFF;"           // freed pages stay encrypted; wiping them makes emptying a large table slow
