@@ -79,18 +79,6 @@ std::vector<QStringList> BareDatabase::rows(const std::vector<std::string>& stat
     return rows;
 }
 
-QString BareDatabase::value(const QString& select) {
-    sqlite3_stmt* statement = nullptr;
-    const QByteArray sql = select.toUtf8();
-    QString first;
-    if (sqlite3_prepare_v2(connection_, sql.constData(), -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        first = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-    }
-    sqlite3_finalize(statement);
-    return first;
-}
-
 void watch_connections() {
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(remember_connection));
 }

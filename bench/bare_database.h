@@ -24,8 +24,6 @@ public:
     double run(const QString& statement) { return run(std::vector{statement.toStdString()}); }
     /// Runs the statements and returns the texts of all cells that they give.
     std::vector<QStringList> rows(const std::vector<std::string>& statements);
-    /// The first value of the first row, as text.
-    QString value(const QString& select);
 
 private:
     sqlite3* connection_ = nullptr;

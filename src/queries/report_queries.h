@@ -13,7 +13,7 @@ struct ReportQuery {
     Values values;
 };
 
-/// The cash that came in, oldest first: deposits on cards, then walk-in charges, in the columns of `belkor_temp`.
+/// The cash that came in, deposits on cards and walk-in charges, oldest first, in the columns of `belkor_temp`.
 ReportQuery takings(const Period& period);
 
 /// The charges at which somebody served and the cards that they issued, with their commissions, in the columns of
