@@ -6,7 +6,8 @@
 namespace perivane::querybuilder {
 namespace {
 
-constexpr int data_bytes = 10;
+/// The list shows no more of a text; the value that a choice puts into the condition is always whole, so that it
+/// finds its rows.
 constexpr int display_bytes = 60;
 
 void offer(DataStore& picker, const QString& data, const QString& display) {
@@ -18,7 +19,7 @@ void offer(DataStore& picker, const QString& data, const QString& display) {
 void offer_rows(DataStore& picker, const DataStore& list, const EditStyle& edit) {
     for (int row = 1; row <= list.row_count(); ++row) {
         const auto text = [&](const QString& column) { return format_value(list.item(row, column), "yyyy-mm-dd"); };
-        offer(picker, gbk_left(text(edit.data_column), data_bytes), gbk_left(text(edit.display_column), display_bytes));
+        offer(picker, text(edit.data_column), gbk_left(text(edit.display_column), display_bytes));
     }
 }
 

@@ -189,7 +189,7 @@ TEST_F(QueryWindow, OffersFieldsByTheirLabelsAndValuesFromTheirLists) {
                     ElementsAre("card.jkr|经手人", "card.cs|次数", "card.sr|card.sr"));
         const DataStore& picker = *terms.child("value");
         type_text("经手人\n");
-        EXPECT_THAT(shown_rows(picker), ElementsAre("张师傅|张师傅", "王丽华|王丽华", "A欧阳小美|A欧阳小美女士"));
+        EXPECT_THAT(shown_rows(picker), ElementsAre("张师傅|张师傅", "王丽华|王丽华", "A欧阳小美女士|A欧阳小美女士"));
         type_text("\n\n");
         EXPECT_THAT(shown_rows(picker), IsEmpty());
         type_text("次数\n=\n一\n");
@@ -199,6 +199,27 @@ TEST_F(QueryWindow, OffersFieldsByTheirLabelsAndValuesFromTheirLists) {
         EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), "一");
         press(Qt::Key_Escape);
     });
+}
+
+TEST_F(QueryWindow, APickedValueOfAnyLengthFindsItsRows) {
+    constexpr auto long_item = "男士精剪造型套餐";
+    sql(QString("INSERT INTO fwxm VALUES ('%1'); INSERT INTO sfptsf (sfrq, fwxm, je) VALUES "
+                "('2024-03-05 00:00:00', '%1', 88), ('2024-03-05 00:00:00', '男士精剪', 30)")
+            .arg(long_item));
+    cards.set_data_object("d_belkor_ptsf");
+    request.sqltext = cards.definition().select;
+
+    work_in_window([&](Grid& terms) {
+        type_text("服务项目\n=\n");
+        const DataStore& picker = *terms.child("value");
+        const int entry = picker.find_row([&](const Row& row) { return row["bh"] == QString(long_item); });
+        ASSERT_GT(entry, 0) << shown_rows(picker).join(' ').toStdString();
+        pick(terms, "value", entry - 1);
+        EXPECT_EQ(terms.item(1, "value"), long_item);
+        click_button("cb_3");
+    });
+    ASSERT_EQ(cards.row_count(), 1);
+    EXPECT_EQ(cards.item(1, "je").text(), "88.00");
 }
 
 TEST_F(QueryWindow, PassesTheRetrievalArgumentsThatTheFlagsAskFor) {
