@@ -23,8 +23,7 @@ std::int64_t count_rows(const QString& table, const Conditions& conditions = {})
 }
 
 bool has_near_birthdays() {
-    const std::optional<int> days = globals().g_i_srjg;
-    return days && count_rows("card", Conditions().add(near_birthday_test(), {*days})) > 0;
+    return count_rows("card", Conditions().add(near_birthday_test(), {birthday_look_ahead()})) > 0;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "sheets/birthdays.h"
 
+#include "contracts/globals.h"
+
 namespace perivane {
 namespace {
 
@@ -28,6 +30,10 @@ void add_birthday_condition(Conditions& conditions, QDate first, QDate last) {
 
 QString near_birthday_test() {
     return birthday_test("now()", "dateadd('d', :p_days, now())");
+}
+
+int birthday_look_ahead() {
+    return globals().g_i_srjg.value_or(0);
 }
 
 }  // namespace perivane

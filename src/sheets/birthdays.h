@@ -13,4 +13,8 @@ void add_birthday_condition(Conditions& conditions, QDate first, QDate last);
 /// The same in SQL, for today and as many days after it as its one parameter ":p_days" says.
 QString near_birthday_test();
 
+/// How many days after today the birthday reminder and the birthday searches look: the look-ahead `g_i_srjg`, or none
+/// while that is empty, as an empty day field of the birthday list is none. Today's birthdays are always near.
+int birthday_look_ahead();
+
 }  // namespace perivane

@@ -1,6 +1,5 @@
 #include "sheets/card_search_sheet.h"
 
-#include "contracts/globals.h"
 #include "runtime/core/text.h"
 #include "sheets/birthdays.h"
 #include "sheets/query_outcome.h"
@@ -71,7 +70,7 @@ void CardSearchSheet::add_birthday_period(Conditions& conditions) {
     const QDate from = em_1.date();
     const QDate to = em_2.date();
     if (from == empty_date()) return;
-    add_birthday_condition(conditions, from, to == empty_date() ? from.addDays(globals().g_i_srjg.value_or(0)) : to);
+    add_birthday_condition(conditions, from, to == empty_date() ? from.addDays(birthday_look_ahead()) : to);
 }
 
 }  // namespace perivane

@@ -43,13 +43,15 @@ TEST_F(BirthdaySheet, ListsFromTodayOnAndAcrossTheYearEnd) {
     EXPECT_THAT(listed(), UnorderedElementsAre("past", "today", "in7", "in8"));
 }
 
-TEST_F(BirthdaySheet, ALookAheadWithoutAValueCountsAsNoDays) {
+TEST_F(BirthdaySheet, AnEmptyLookAheadRemindsOfTodayAsTheListOpenedByHandShows) {
+    sql("UPDATE xtcs SET csz = NULL");
     log_in_to_reminder();
-    window("w_card_srts").close_window();
-    globals().g_i_srjg.reset();
-    open_sheet("m_stravel_srkh");
-    EXPECT_EQ(days().text(), "");
-    EXPECT_THAT(listed(), ElementsAre("today"));
+    for (int opening = 0; opening < 2; ++opening) {
+        EXPECT_EQ(days().text(), "");
+        EXPECT_THAT(listed(), ElementsAre("today"));
+        window("w_card_srts").close_window();
+        open_sheet("m_stravel_srkh");
+    }
 }
 
 TEST_F(BirthdaySheet, ASearchDropsEditsAndClosingStoresThem) {

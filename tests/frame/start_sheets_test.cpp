@@ -49,9 +49,9 @@ TEST_F(StartSheetsTest, EachComesOnlyForAnOperatorWhoCouldOpenIt) {
     EXPECT_THAT(open_sheets(), ElementsAre("w_card_srts"));
 }
 
-TEST_F(StartSheetsTest, NoLookAheadStopsTheStart) {
+TEST_F(StartSheetsTest, ALookAheadOfNoDaysStillRemindsOfToday) {
     const std::pair<QString, bool> cases[] = {
-        {"NULL", false}, {"'-3'", false}, {"''", true}, {"'一周'", true}, {"'9999999999'", true},
+        {"NULL", true}, {"'-3'", false}, {"''", true}, {"'一周'", true}, {"'9999999999'", true},
     };
     for (const auto& [look_ahead, is_near] : cases) {
         SCOPED_TRACE(look_ahead.toStdString());
