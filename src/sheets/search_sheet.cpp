@@ -38,6 +38,7 @@ SearchSheet::SearchSheet(const Design& design)
       i_s_select(dw_1.definition().select) {
     st_96.setFont(make_font(standard_face, 10));
     cb_2.on_clicked = [this] {
+        if (!accept_dates()) return;
         const Hourglass hourglass;
         search();
     };

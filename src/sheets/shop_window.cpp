@@ -1,5 +1,7 @@
 #include "sheets/shop_window.h"
 
+#include <algorithm>
+
 #include "contracts/globals.h"
 
 namespace perivane {
@@ -42,7 +44,12 @@ StaticText& ShopWindow::place_label(const QString& name, const QString& text, co
 EditMask& ShopWindow::place_date_field(const QString& name, const Bounds& bounds, int tab_order) {
     auto& field = place<EditMask>(name, bounds, tab_order, "yyyy-mm-dd");
     field.set_spin();
+    date_fields_.push_back(&field);
     return field;
+}
+
+bool ShopWindow::accept_dates() {
+    return std::ranges::all_of(date_fields_, &EditMask::accept_text);
 }
 
 }  // namespace perivane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "contracts/shared_controls.h"
 #include "runtime/windows/edit_mask.h"
 #include "runtime/windows/plain_controls.h"
@@ -23,6 +25,13 @@ protected:
                             Qt::Alignment alignment = Qt::AlignLeft);
     /// A "yyyy-mm-dd" field with spin buttons.
     EditMask& place_date_field(const QString& name, const Bounds& bounds, int tab_order);
+
+    /// Whether every date field is empty or holds a whole date. The first that does not is refused, with the cursor in
+    /// it, and the rest are not asked.
+    bool accept_dates();
+
+private:
+    std::vector<EditMask*> date_fields_;
 };
 
 }  // namespace perivane

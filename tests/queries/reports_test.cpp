@@ -64,6 +64,14 @@ TEST_F(Reports, APeriodRunsFromTheFirstSecondOfItsFirstDayToTheLastOfItsLast) {
         EXPECT_EQ(column_of(list_of(sheet), "je"), amounts) << from.toStdString() << " to " << to.toStdString();
     }
     EXPECT_EQ(result_line(sheet), "没有找到符合条件的收费信息");
+
+    // A day typed in part covers no period: the search does not run, and the cursor waits in the field.
+    find_between(sheet, "20240301", "20240302");
+    enter(sheet, "em_1", "202403");
+    expect_box("提示", "请输入完整的日期，例如 2024-03-05。");
+    find(sheet);
+    EXPECT_EQ(column_of(list_of(sheet), "je"), "2.00 3.00");
+    EXPECT_TRUE(control<EditMask>(sheet, "em_1").hasFocus());
 }
 
 TEST_F(Reports, StaffStatisticsCountEachPersonInTheirPost) {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include "harness/search_sheets.h"
 #include "harness/shop_test.h"
 #include "runtime/windows/edit_mask.h"
 #include "runtime/windows/message_box.h"
@@ -108,7 +109,7 @@ TEST_F(WindowTest, AMessageBoxHasRoomForItsTitleAndItsWholeText) {
     }
 }
 
-TEST_F(WindowTest, MaskedFieldsTakeOnlyWhatFitsAndShowWhatIsUsed) {
+TEST_F(WindowTest, MaskedFieldsTakeOnlyWhatFits) {
     w_life_test& host = open();
     int modifications = 0;
     host.date.on_modified = [&] { ++modifications; };
@@ -121,15 +122,55 @@ TEST_F(WindowTest, MaskedFieldsTakeOnlyWhatFitsAndShowWhatIsUsed) {
     EXPECT_EQ(host.days.text(), "12");
 
     press(Qt::Key_Backtab, Qt::ShiftModifier);
-    type_text("20240231");
-    EXPECT_EQ(host.date.date(), QDate(2024, 2, 29));
-    EXPECT_EQ(host.date.text(), "2024-02-29");
-
-    type_text("\t\t\t");
     press(Qt::Key_Delete);
     type_text("\t");
     EXPECT_EQ(host.date.date(), empty_date());
+    EXPECT_TRUE(host.date.accept_text());
     EXPECT_EQ(modifications, 2);
+}
+
+// Leaving the field, by key or mouse, or asking it for its date, calls the operator back to what is no whole date.
+TEST_F(WindowTest, AMaskedDateThatIsNoWholeDateIsRefusedWithTheCursorInIt) {
+    w_life_test& host = open();
+    int modifications = 0;
+    host.date.on_modified = [&] { ++modifications; };
+    const auto refused_in_field = [&](const char* text) {
+        EXPECT_TRUE(host.date.hasFocus()) << text;
+        EXPECT_EQ(host.date.text(), text);  // without the places still to be typed
+        EXPECT_EQ(host.date.date(), empty_date()) << text;
+    };
+
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"202612", "2026-12-", "请输入完整的日期，例如 2024-03-05。"},
+        {"2026121", "2026-12-1", "请输入完整的日期，例如 2024-03-05。"},
+        {"2", "2--", "请输入完整的日期，例如 2024-03-05。"},
+        {"20240231", "2024-02-31", "请输入有效的日期，例如 2024-03-05。"},
+    };
+    for (const auto& [digits, text, refusal] : cases) {
+        enter(host, "date", digits);
+        expect_box("提示", refusal);
+        press(Qt::Key_Tab);
+        refused_in_field(text);
+        verify();
+
+        expect_box("提示", refusal);
+        click(host.days);
+        refused_in_field(text);
+        verify();
+
+        host.days.setFocus();
+        expect_box("提示", refusal);
+        EXPECT_FALSE(host.date.accept_text());
+        settle();  // until the window is active again, and gives the field its focus
+        refused_in_field(text);
+        verify();
+    }
+    EXPECT_EQ(modifications, 0);
+
+    enter(host, "date", "20261205\t");
+    EXPECT_EQ(host.date.date(), QDate(2026, 12, 5));
+    EXPECT_TRUE(host.days.hasFocus());
+    EXPECT_EQ(modifications, 1);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ void CellEditor::unload() {
 
 TypedValue CellEditor::typed_value() const {
     if (style_.kind == EditStyle::password) return {hash_password(text())};
-    if (style_.kind == EditStyle::date_mask && is_blank_date(text())) return {};
+    if (style_.kind == EditStyle::date_mask) return read_masked_date(*this, type_);
     if (!style_.is_list() || (text().isEmpty() && chosen_ < 0)) return read_typed(text(), type_);
 
     const std::vector<ListEntry> offered = entries();

@@ -6,15 +6,34 @@
 #include <algorithm>
 
 #include "runtime/core/clock.h"
+#include "runtime/windows/message_box.h"
 
 namespace perivane {
+namespace {
+
+/// What a masked date field shows in a place that is still to be typed.
+constexpr QChar mask_blank = u'_';
+
+/// The operator goes on to another field, as opposed to the focus leaving with the window, for a box or a menu.
+bool moves_on(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
+}  // namespace
 
 QString date_input_mask(const QString& pattern) {
-    return QString(pattern).replace("yyyy", "0000").replace("mm", "00").replace("dd", "00") + ";_";
+    return QString(pattern).replace("yyyy", "0000").replace("mm", "00").replace("dd", "00") + ';' + mask_blank;
 }
 
 bool is_blank_date(const QString& text) {
     return std::ranges::none_of(text, [](QChar character) { return character.isDigit(); });
+}
+
+TypedValue read_masked_date(const QLineEdit& line, DataType type) {
+    if (is_blank_date(line.text())) return {};
+    if (line.displayText().contains(mask_blank)) return {{}, "请输入完整的日期，例如 2024-03-05。"};
+    return read_typed(line.text(), type);
 }
 
 EditMask::EditMask(const QString& mask) : mask_(mask) {
@@ -36,12 +55,28 @@ QString EditMask::text() const {
 void EditMask::set_text(const QString& text) {
     lineEdit()->setText(text);
     settle();
-    reported_text_ = settled_text_;
+    reported_text_ = this->text();
 }
 
-QDate EditMask::date() {
-    settle();
-    return DateTime::parse(text()).value_or(empty_date()).date();
+QDate EditMask::date() const {
+    const std::optional<DateTime> typed = typed_date().value.date_time();
+    return typed ? typed->date() : empty_date();
+}
+
+bool EditMask::accept_text() {
+    const QString refusal = typed_date().refusal;
+    if (refusal.isEmpty()) {
+        finish_editing();
+        return true;
+    }
+    message_box("提示", refusal, BoxIcon::exclamation);
+    set_focus();
+    lineEdit()->selectAll();
+    return false;
+}
+
+TypedValue EditMask::typed_date() const {
+    return takes_date() ? read_masked_date(*lineEdit(), type::date) : TypedValue();
 }
 
 void EditMask::set_date(QDate date) {
@@ -80,18 +115,28 @@ void EditMask::focusInEvent(QFocusEvent* event) {
     }
 }
 
-void EditMask::settle() {
-    if (takes_date() && !text().isEmpty()) {
-        const auto typed = DateTime::parse(text());
-        const QString wanted = typed ? format_date(typed->date(), mask_) : settled_text_;
-        if (wanted != text()) lineEdit()->setText(wanted);
+void EditMask::focusOutEvent(QFocusEvent* event) {
+    QAbstractSpinBox::focusOutEvent(event);
+    // Once the focus has arrived where it goes, and unless a search has already called the operator back.
+    if (moves_on(event->reason()) && !typed_date().refusal.isEmpty()) {
+        post_call([this] {
+            if (!hasFocus()) accept_text();
+        });
     }
-    settled_text_ = text();
+}
+
+/// A refused date stays as it was typed, so that the operator sees what is refused.
+void EditMask::settle() {
+    if (!takes_date() || text().isEmpty()) return;
+    if (const std::optional<DateTime> typed = typed_date().value.date_time()) {
+        if (const QString wanted = format_date(typed->date(), mask_); wanted != text()) lineEdit()->setText(wanted);
+    }
 }
 
 void EditMask::finish_editing() {
     settle();
-    if (std::exchange(reported_text_, settled_text_) != settled_text_ && is_live()) on_modified();
+    if (!typed_date().refusal.isEmpty()) return;
+    if (std::exchange(reported_text_, text()) != text() && is_live()) on_modified();
 }
 
 }  // namespace perivane
