@@ -2,6 +2,7 @@
 
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 
 #include "contracts/status_bar.h"
@@ -180,6 +181,30 @@ TEST_F(FrameTest, TheCloseButtonClosesSheetBySheetAndThenTheProgram) {
     EXPECT_FALSE(application().exit_code());
     click_toolbar("关闭窗口");
     EXPECT_EQ(application().exit_code(), 0);
+}
+
+// The mouse rests on the close box while the operator answers by key, so no move tells the title bar what it is over.
+TEST_F(FrameTest, TheSheetsCloseBoxAsksAgainAtTheFirstClickAfterACancel) {
+    open_empty_frame();
+    auto& holder = *qobject_cast<QMdiSubWindow*>(open_sheet("m_fwxm").parentWidget());
+    type_text("洗发");
+    QStyleOptionTitleBar title_bar;
+    title_bar.initFrom(&holder);
+    title_bar.titleBarFlags = holder.windowFlags();
+    title_bar.titleBarState = holder.windowState() | QStyle::State_Active;
+    title_bar.rect = {0, 0, holder.width(),
+                      holder.style()->pixelMetric(QStyle::PM_TitleBarHeight, &title_bar, &holder)};
+    const QPoint close_box =
+        holder.style()
+            ->subControlRect(QStyle::CC_TitleBar, &title_bar, QStyle::SC_TitleBarCloseButton, &holder)
+            .center();
+
+    expect_box("提示信息", closing_question, QMessageBox::Cancel);
+    click(holder, close_box);
+    verify();
+    expect_box("提示信息", closing_question, QMessageBox::No);
+    click(holder, close_box);
+    EXPECT_TRUE(holder.isHidden());
 }
 
 TEST_F(FrameTest, TheBackgroundCountsAsNoSheet) {

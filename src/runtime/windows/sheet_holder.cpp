@@ -1,5 +1,6 @@
 #include "runtime/windows/sheet_holder.h"
 
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -61,6 +62,15 @@ void SheetHolder::scroll_to(const QWidget& widget) {
 void SheetHolder::focusInEvent(QFocusEvent* event) {
     QMdiSubWindow::focusInEvent(event);
     sheet_.post_call([this] { pass_focus_on(); });
+}
+
+// The title bar learns which of its boxes is under the mouse from moves alone, and forgets it when a box covers the
+// mouse. Where the operator answered that box by key, the mouse has not moved since, and the click would go to none.
+void SheetHolder::mousePressEvent(QMouseEvent* event) {
+    QMouseEvent arrival(QEvent::MouseMove, event->position(), event->scenePosition(), event->globalPosition(),
+                        Qt::NoButton, Qt::NoButton, event->modifiers(), event->pointingDevice());
+    QMdiSubWindow::mouseMoveEvent(&arrival);
+    QMdiSubWindow::mousePressEvent(event);
 }
 
 /// The focus comes here by a click on anything that takes no keys, and when the sheet is restored.
