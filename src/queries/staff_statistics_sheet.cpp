@@ -35,7 +35,7 @@ w_gzyy_cx::w_gzyy_cx()
     em_1.set_date(start_of_this_month());
     em_2.set_date(end_of_this_month());
     em_2.on_getfocus = [this] {
-        if (em_2.date() == empty_date()) em_2.set_date(end_of_this_month());
+        if (em_2.text().isEmpty()) em_2.set_date(end_of_this_month());
     };
 }
 

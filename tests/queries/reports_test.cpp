@@ -120,6 +120,11 @@ TEST_F(Reports, StaffStatisticsOfferThisMonthAndNeedSomebodyToCount) {
     expect_box("提示", "请首先选择要统计的员工");
     find(sheet);
     EXPECT_EQ(result_line(sheet), "");
+    enter(sheet, "em_2", "202402");  // the month's end does not fill in what was typed in part
+    expect_box("提示", "请输入完整的日期，例如 2024-03-05。");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(to.text(), "2024-02-");
+    EXPECT_TRUE(to.hasFocus());
 }
 
 TEST_F(Reports, BusinessStatisticsCountEveryCommission) {
