@@ -35,76 +35,6 @@ private:
     void (*former_handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
-struct Save {
-    const char* name;
-    /// Fills a window in and returns the button that saves.
-    QWidget& (*enter)();
-    /// Gives `stored` once the save has been made exactly once.
-    const char* proof;
-    const char* stored;
-    /// Its statements, unless the tests of its own window make each of them fail.
-    QStringList writes;
-};
-
-void PrintTo(const Save& save, std::ostream* out) {
-    *out << save.name;
-}
-
-/// In the sheet's list `list`, deletes the first row and makes the amount of the next 70.
-QWidget& correct_records(Window& sheet, const QString& list, const QString& deleting, const QString& saving) {
-    click_cell(control<Grid>(sheet, list), 1, "je");
-    click(control<QWidget>(sheet, deleting));
-    overtype(control<Grid>(sheet, list), "je", "70");
-    return control<QWidget>(sheet, saving);
-}
-
-Window& found_by(const QString& item_name) {
-    choose_menu(item_name);
-    Window& sheet = *main_frame()->active_sheet();
-    find(sheet);
-    click_cell(control<Grid>(sheet, "dw_1"), 1, "je");
-    return sheet;
-}
-
-const Card discount_card{"1001"};
-
-const Save bookings[] = {
-    {"NewCard", []() -> QWidget& { return enter_new_card({"300"}, 200); },
-     "SELECT card.je, sfczjl.je FROM card JOIN sfczjl USING (kh) WHERE kh = '300'", "200|200"},
-    {"TopUp", []() -> QWidget& { return enter_top_up(discount_card, 100); },
-     "SELECT card.je, sfczjl.je FROM card JOIN sfczjl USING (kh) WHERE bh > 4", "1192|100"},
-    {"CardCharge", []() -> QWidget& { return enter_card_charge(discount_card, 30); },
-     "SELECT card.je, sfsfgl.je FROM card JOIN sfsfgl USING (kh) WHERE bh > 3", "1062|30"},
-    {"WalkInCharge", []() -> QWidget& { return enter_walk_in_charge(60); }, "SELECT je FROM sfptsf WHERE bh > 2", "60"},
-};
-
-const Save corrections[] = {
-    {"CorrectedBalance",
-     []() -> QWidget& {
-         Window& sheet = found_by("m_cardinfom");
-         type_text("70");
-         return control<QWidget>(sheet, "cb_1");
-     },
-     "SELECT je FROM card WHERE kh = '1001'",
-     "70",
-     {"UPDATE card"}},
-    {"CorrectedDeposits",
-     []() -> QWidget& { return correct_records(found_by("m_cardinfom"), "dw_2", "cb_4", "cb_3"); },
-     "SELECT je FROM sfczjl WHERE kh = '1001'",
-     "70",
-     {"DELETE sfczjl", "UPDATE sfczjl"}},
-    {"CorrectedCardCharges",
-     []() -> QWidget& { return correct_records(found_by("m_cardinfom"), "dw_3", "cb_5", "cb_6"); },
-     "SELECT je FROM sfsfgl WHERE kh = '1001'",
-     "70",
-     {"DELETE sfsfgl", "UPDATE sfsfgl"}},
-    {"CorrectedWalkInCharges",
-     []() -> QWidget& { return correct_records(found_by("m_sfxxwh"), "dw_1", "cb_4", "cb_3"); },
-     "SELECT je FROM sfptsf",
-     "70",
-     {"DELETE sfptsf", "UPDATE sfptsf"}},
-};
-
 class FailingSave : public FrontDeskTest, public testing::WithParamInterface<Save> {
 protected:
     /// Presses the button, and returns the text of the last box that it brought.
@@ -168,8 +98,8 @@ TEST_P(FailingSave, WhileASecondCopyUsesTheDatabase) {
     expect_stored_once(attempt());
 }
 
-INSTANTIATE_TEST_SUITE_P(Bookings, FailingSave, testing::ValuesIn(bookings));
-INSTANTIATE_TEST_SUITE_P(Corrections, FailingSave, testing::ValuesIn(corrections));
+INSTANTIATE_TEST_SUITE_P(Bookings, FailingSave, testing::ValuesIn(bookings()));
+INSTANTIATE_TEST_SUITE_P(Corrections, FailingSave, testing::ValuesIn(corrections()));
 
 class FailingCorrection : public FailingSave {};
 
@@ -179,7 +109,7 @@ TEST_P(FailingCorrection, AtEachWriteAndAtTheCommit) {
     expect_stored_once(attempt());
 }
 
-INSTANTIATE_TEST_SUITE_P(Corrections, FailingCorrection, testing::ValuesIn(corrections));
+INSTANTIATE_TEST_SUITE_P(Corrections, FailingCorrection, testing::ValuesIn(corrections()));
 
 using FailingSearch = FrontDeskTest;
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The operating system's calls that change the database's files or its folder, made to fail or to end the process.
+//
+// The library that defines these stands in front of the C library: linked into a program, or preloaded into one with
+// LD_PRELOAD, it sees the very calls that the database engine makes, the sync of the folder after a journal is deleted
+// included. The calls watched are write, pwrite, pwrite64, fsync, fdatasync, ftruncate and unlink on the files whose name
+// begins with "calvessa.db", and the sync of a folder named "db". Every other call passes untouched.
+//
+// A preloaded program is steered by a file: set PERIVANE_CALL_PLAN to its path, and write a plan into it, such as
+// "kill-after 3" or "fail-on 5 ENOSPC". The program reads it before each call that is watched, and a new plan counts
+// from zero.
+namespace perivane::test::failing_calls {
+
+enum class Fault {
+    none,         ///< only counts
+    fail_once,    ///< the chosen call fails with the error, and the later ones go through
+    fail_on,      ///< the chosen call and every later one fail with the error, as a disk that stays full
+    kill_before,  ///< SIGKILL instead of the chosen call
+    kill_after,   ///< SIGKILL once the chosen call has been made
+};
+
+struct Plan {
+    Fault fault = Fault::none;
+    int call = 0;   ///< from 1, counted from the moment the plan is made
+    int error = 0;  ///< errno, for the faults that fail
+};
+
+/// Replaces the plan and starts counting again. The default plan makes nothing fail.
+void make(const Plan& plan);
+/// The calls watched since the plan was made, such as "pwrite calvessa.db-journal" or "fsync db/".
+std::vector<std::string> calls();
+/// Whether the chosen call has come.
+bool struck();
+
+/// "fail-once 3 EIO", and back.
+std::string to_text(const Plan& plan);
+Plan from_text(const std::string& text);
+
+}  // namespace perivane::test::failing_calls

@@ -1,0 +1,80 @@
+// Every save that books or corrects money, while each call that changes the database's files or folder fails in turn:
+// writes to the journal and to the database, their syncs, the cutting of the journal, its deletion and the sync of the
+// folder after it. The calls fail in the C library, so the database engine meets them as it would on a failing disk.
+
+#include <QPointer>
+#include <iostream>
+
+#include "faults/failing_calls.h"
+#include "system/save_sweep.h"
+
+namespace perivane::test {
+namespace {
+
+using failing_calls::Fault;
+
+struct Failure {
+    const char* name;
+    Fault fault;
+    int error;
+};
+
+constexpr Failure failures[] = {
+    {"EIO", Fault::fail_once, EIO},
+    {"ENOSPC", Fault::fail_once, ENOSPC},
+    {"LastingENOSPC", Fault::fail_on, ENOSPC},  // the disk stays full until the box has been answered
+};
+
+void PrintTo(const Failure& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+class FailingCall : public SaveSweep, public testing::WithParamInterface<std::tuple<Save, Failure>> {
+protected:
+    FailingCall() : SaveSweep(std::get<0>(GetParam())) {}
+};
+
+TEST_P(FailingCall, IsToldTrulyAndTheRetryStoresOnce) {
+    const auto& [save, failure] = GetParam();
+    ASSERT_FALSE(calls_.empty());
+    if (qEnvironmentVariableIsSet("PERIVANE_SHOW_CALLS")) {
+        for (const std::string& call : calls_) std::cout << call << '\n';
+    }
+    int told_failed = 0;
+    int told_stored = 0;
+    for (std::size_t call = 1; call <= calls_.size() && !HasFailure(); ++call) {
+        SCOPED_TRACE(std::to_string(call) + ": " + calls_[call - 1] + " fails with " + failure.name);
+        const QPointer button = &save.enter();
+        failing_calls::make({failure.fault, static_cast<int>(call), failure.error});
+        const QStringList boxes = press(*button);
+        const bool struck = failing_calls::struck();
+        failing_calls::make({});
+        EXPECT_TRUE(struck) << "the save made fewer calls than with nothing wrong";
+
+        const auto books = expect_told_truly(boxes);
+        if (books == Books::as_before) {
+            ++told_failed;
+            ASSERT_TRUE(button) << "the form has gone with the failure";
+            EXPECT_EQ(expect_told_truly(press(*button)), Books::stored_once) << "on the retry";
+        } else if (books == Books::stored_once) {
+            ++told_stored;
+        }
+        start_over();
+    }
+    std::cout << calls_.size() << " calls failed with " << failure.name << ": " << told_failed
+              << " saves told as failed and stored once by the retry, " << told_stored << " stored and told so\n";
+}
+
+std::vector<Save> all_saves() {
+    std::vector<Save> saves = bookings();
+    saves.insert(saves.end(), corrections().begin(), corrections().end());
+    return saves;
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, FailingCall, testing::Combine(testing::ValuesIn(all_saves()), testing::ValuesIn(failures)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+}  // namespace perivane::test

@@ -1,0 +1,73 @@
+#include "system/save_sweep.h"
+
+#include "contracts/shop_folder.h"
+#include "faults/failing_calls.h"
+
+namespace perivane::test {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+SaveSweep::SaveSweep(const Save& save) : save_(save), kept_(shop_folder::database_file + QString(".kept")) {
+    EXPECT_TRUE(QFile::copy(shop_folder::database_file, kept_));
+    QWidget& button = save_.enter();
+    failing_calls::make({});
+    const QStringList boxes = press(button);
+    calls_ = failing_calls::calls();
+    after_ = books();
+    EXPECT_THAT(rows(save_.proof), ElementsAre(save_.stored));
+    EXPECT_TRUE(boxes.size() == 1 && is_box(boxes[0], save_.success)) << boxes.join('\n').toStdString();
+    start_over();
+}
+
+void SaveSweep::start_over(bool logging_in) {
+    stop();
+    database().disconnect();
+    QFile::remove(shop_folder::database_file);
+    QFile::remove(shop_folder::database_file + QString("-journal"));
+    EXPECT_TRUE(QFile::copy(kept_, shop_folder::database_file));
+    EXPECT_TRUE(database().connect(shop_folder::database_file, *shop_folder::database_password.read()));
+    if (logging_in) log_in();
+}
+
+QStringList SaveSweep::press(QWidget& button) {
+    QStringList boxes;
+    on_unexpected([&](QWidget& box) {
+        boxes << box.windowTitle() + '|' + dynamic_cast<QMessageBox&>(box).text();
+        box.close();
+    });
+    click(button);
+    on_unexpected({});
+    return boxes;
+}
+
+std::optional<SaveSweep::Books> SaveSweep::expect_told_truly(const QStringList& boxes) {
+    EXPECT_THAT(rows("PRAGMA integrity_check"), ElementsAre("ok"));
+    if (save_.keeps_books_balanced) {
+        EXPECT_THAT(rows(cards_that_do_not_add_up), IsEmpty());
+    }
+
+    const QStringList now = books();
+    const std::optional<Books> state = now == before_  ? std::optional(Books::as_before)
+                                       : now == after_ ? std::optional(Books::stored_once)
+                                                       : std::nullopt;
+    const std::string told = boxes.join('\n').toStdString();
+    if (!state) {
+        ADD_FAILURE() << "half stored, or stored more than once, and the box said: " << told;
+    } else if (*state == Books::as_before) {
+        // A grid that fails to write shows the engine's own box first.
+        const auto is_engine_box = [](const QString& box) { return box.startsWith("数据库错误|"); };
+        EXPECT_TRUE(!boxes.empty() && std::all_of(boxes.begin(), boxes.end() - 1, is_engine_box) &&
+                    is_box(boxes.back(), save_.failure))
+            << "not stored, and the box said: " << told;
+    } else {
+        EXPECT_TRUE(boxes.size() == 1 && is_box(boxes[0], save_.success)) << "stored, and the box said: " << told;
+    }
+    return state;
+}
+
+bool is_box(const QString& shown, const Box& box) {
+    return shown.startsWith(QString(box.title) + '|' + box.text);
+}
+
+}  // namespace perivane::test

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "harness/front_desk_test.h"
+#include "system/desk_work.h"
+
+namespace perivane::test {
+
+/// One save, made again and again in the sample shop, each time from the same start. Before the sweep it is made once
+/// with nothing wrong, which shows what the books are like when it has been stored once.
+class SaveSweep : public FrontDeskTest {
+protected:
+    enum class Books { as_before, stored_once };
+
+    explicit SaveSweep(const Save& save);
+
+    /// Ends the program, puts the shop back as it was before the save, and logs in again unless told not to.
+    void start_over(bool logging_in = true);
+    /// Presses the button, and returns each box that it brought as "title|text".
+    QStringList press(QWidget& button);
+
+    /// Checks that the books are either as before or as after one save, and adds up; then that the boxes told that.
+    /// Returns which it was, or nothing when the books are neither.
+    std::optional<Books> expect_told_truly(const QStringList& boxes);
+
+    const Save& save_;
+    /// The write-class calls of a save with nothing wrong.
+    std::vector<std::string> calls_;
+
+private:
+    QString kept_;
+    QStringList before_ = books();
+    QStringList after_;
+};
+
+/// "title|text" matches the box.
+bool is_box(const QString& shown, const Box& box);
+
+}  // namespace perivane::test
