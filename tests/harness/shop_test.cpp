@@ -17,8 +17,12 @@ void require(const SqlResult& result) {
 
 }  // namespace
 
+DateTime test_moment() {
+    return {{2024, 3, 5}, {10, 0}};
+}
+
 ShopTest::ShopTest() : former_directory_(QDir::currentPath()) {
-    set_clock(DateTime({2024, 3, 5}, {10, 0}));
+    set_clock(test_moment());
     substitute_printers({pdf_printer()});
     setup::create_shop(folder_.path(), {.name = "青丝坊", .city = "杭州", .initial_password = sys_password});
     QDir::setCurrent(folder_.path());

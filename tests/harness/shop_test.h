@@ -9,9 +9,13 @@
 #include "harness/dialogs.h"
 #include "harness/failure_texts.h"
 #include "harness/input.h"
+#include "runtime/core/date_time.h"
 #include "runtime/windows/plain_controls.h"
 
 namespace perivane::test {
+
+/// Where the tests stop the clock: 2024-03-05 10:00.
+DateTime test_moment();
 
 /// The rows of a query, with "|" between their values and "null" for none. Throws when the query fails.
 QStringList stored_rows(Transaction& database, const QString& select);

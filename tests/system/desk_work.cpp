@@ -89,6 +89,12 @@ const std::vector<Save>& corrections() {
     return all;
 }
 
+std::vector<Save> all_saves() {
+    std::vector<Save> saves = bookings();
+    saves.insert(saves.end(), corrections().begin(), corrections().end());
+    return saves;
+}
+
 const Save& save_named(const QString& name) {
     for (const auto* saves : {&bookings(), &corrections()}) {
         for (const Save& save : *saves) {

@@ -50,6 +50,8 @@ inline void PrintTo(const Save& save, std::ostream* out) {
 const std::vector<Save>& bookings();
 /// The corrections of card maintenance and of walk-in maintenance.
 const std::vector<Save>& corrections();
+/// Both.
+std::vector<Save> all_saves();
 /// By name. Throws when there is none.
 const Save& save_named(const QString& name);
 

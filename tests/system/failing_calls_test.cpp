@@ -65,12 +65,6 @@ TEST_P(FailingCall, IsToldTrulyAndTheRetryStoresOnce) {
               << " saves told as failed and stored once by the retry, " << told_stored << " stored and told so\n";
 }
 
-std::vector<Save> all_saves() {
-    std::vector<Save> saves = bookings();
-    saves.insert(saves.end(), corrections().begin(), corrections().end());
-    return saves;
-}
-
 INSTANTIATE_TEST_SUITE_P(Saves, FailingCall, testing::Combine(testing::ValuesIn(all_saves()), testing::ValuesIn(failures)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;

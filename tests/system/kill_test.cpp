@@ -1,4 +1,5 @@
-// The program is killed, again and again, while it books money. PERIVANE_KILLS sets how often in each shop.
+// The program is killed, again and again, while it books money: at moments drawn by chance, and just before and just after
+// each call that changes the database's files, in turn. PERIVANE_KILLS sets how often in each shop.
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -9,8 +10,10 @@
 #include <thread>
 
 #include "contracts/shop_folder.h"
+#include "faults/failing_calls.h"
 #include "harness/shop_test.h"
 #include "system/desk_work.h"
+#include "system/save_sweep.h"
 
 namespace perivane::test {
 namespace {
@@ -29,12 +32,6 @@ constexpr auto all_bookings = R"(
     SELECT bz, kh, coalesce(je, 0), coalesce(cs, 0) FROM sfczjl
     UNION ALL SELECT '收费', kh, coalesce(je, 0), coalesce(cs, 0) FROM sfsfgl
     UNION ALL SELECT '普通收费', '', je, 0 FROM sfptsf)";
-
-constexpr auto cards_that_do_not_add_up = R"(
-    SELECT kh FROM (SELECT kh, je, cs, 1 AS issued FROM card
-                    UNION ALL SELECT kh, -je, -cs, -(bz = '发卡') FROM sfczjl
-                    UNION ALL SELECT kh, je, cs, 0 FROM sfsfgl)
-    GROUP BY kh HAVING total(je) <> 0 OR total(cs) <> 0 OR total(issued) <> 0)";
 
 class Kill : public ShopTest, public testing::WithParamInterface<int> {
 protected:
@@ -108,6 +105,53 @@ TEST_P(Kill, LosesNoConfirmedBookingAndLeavesNoneHalfDone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shops, Kill, testing::Range(0, shops));
+
+using failing_calls::Fault;
+
+/// The clerk makes one save, and dies just before or just after one of its calls.
+class KillAtCall : public SaveSweep, public testing::WithParamInterface<std::tuple<Save, Fault>> {
+protected:
+    KillAtCall() : SaveSweep(std::get<0>(GetParam())) {}
+};
+
+TEST_P(KillAtCall, LeavesTheSaveWholeOrUndoneForTheProgramStartedAgain) {
+    const auto& [save, moment] = GetParam();
+    const QDeadlineTimer deadline(time_for_each_shop);
+    int undone = 0;
+    int whole = 0;
+    std::size_t call = 1;
+    for (; call <= calls_.size() && !deadline.hasExpired() && !HasFailure(); ++call) {
+        const failing_calls::Plan plan{moment, static_cast<int>(call)};
+        SCOPED_TRACE(failing_calls::to_text(plan) + ": " + calls_[call - 1]);
+        start_over(false);
+        QProcess clerk;
+        clerk.setProcessChannelMode(QProcess::MergedChannels);
+        clerk.start(QCoreApplication::applicationDirPath() + "/perivane-clerk",
+                    {sys_password, save.name, QString::fromStdString(failing_calls::to_text(plan))});
+        ASSERT_TRUE(clerk.waitForFinished(patience_ms));
+        EXPECT_EQ(clerk.exitStatus(), QProcess::CrashExit) << "the clerk lived, and said: " << clerk.readAll().toStdString();
+
+        log_in();  // the program is the first to meet what the clerk has left
+        connect_database();
+        const auto books = expect_whole_books();
+        if (books == Books::as_before) {
+            ++undone;
+            EXPECT_EQ(expect_told_truly(press(save.enter())), Books::stored_once) << "made again";
+        } else if (books == Books::stored_once) {
+            ++whole;
+        }
+    }
+    std::cout << call - 1 << " of " << calls_.size() << " calls killed at: " << undone << " saves undone, " << whole
+              << " stored whole\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, KillAtCall,
+                         testing::Combine(testing::ValuesIn(all_saves()),
+                                          testing::Values(Fault::kill_before, Fault::kill_after)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Fault::kill_before ? "Before" : "After");
+                         });
 
 }  // namespace
 }  // namespace perivane::test

@@ -26,8 +26,13 @@ void SaveSweep::start_over(bool logging_in) {
     QFile::remove(shop_folder::database_file);
     QFile::remove(shop_folder::database_file + QString("-journal"));
     EXPECT_TRUE(QFile::copy(kept_, shop_folder::database_file));
+    if (!logging_in) return;
+    log_in();
+    connect_database();
+}
+
+void SaveSweep::connect_database() {
     EXPECT_TRUE(database().connect(shop_folder::database_file, *shop_folder::database_password.read()));
-    if (logging_in) log_in();
 }
 
 QStringList SaveSweep::press(QWidget& button) {
@@ -41,19 +46,24 @@ QStringList SaveSweep::press(QWidget& button) {
     return boxes;
 }
 
-std::optional<SaveSweep::Books> SaveSweep::expect_told_truly(const QStringList& boxes) {
+std::optional<SaveSweep::Books> SaveSweep::expect_whole_books() {
     EXPECT_THAT(rows("PRAGMA integrity_check"), ElementsAre("ok"));
     if (save_.keeps_books_balanced) {
         EXPECT_THAT(rows(cards_that_do_not_add_up), IsEmpty());
     }
 
     const QStringList now = books();
-    const std::optional<Books> state = now == before_  ? std::optional(Books::as_before)
-                                       : now == after_ ? std::optional(Books::stored_once)
-                                                       : std::nullopt;
+    if (now == before_) return Books::as_before;
+    if (now == after_) return Books::stored_once;
+    ADD_FAILURE() << "half stored, or stored more than once";
+    return std::nullopt;
+}
+
+std::optional<SaveSweep::Books> SaveSweep::expect_told_truly(const QStringList& boxes) {
+    const std::optional<Books> state = expect_whole_books();
     const std::string told = boxes.join('\n').toStdString();
     if (!state) {
-        ADD_FAILURE() << "half stored, or stored more than once, and the box said: " << told;
+        ADD_FAILURE() << "and the box said: " << told;
     } else if (*state == Books::as_before) {
         // A grid that fails to write shows the engine's own box first.
         const auto is_engine_box = [](const QString& box) { return box.startsWith("数据库错误|"); };

@@ -13,13 +13,17 @@ protected:
 
     explicit SaveSweep(const Save& save);
 
-    /// Ends the program, puts the shop back as it was before the save, and logs in again unless told not to.
+    /// Ends the program, puts the shop back as it was before the save, and logs in again. Unless it logs in, the test's
+    /// own connection stays closed, so that the program is the first to meet what is left in the shop.
     void start_over(bool logging_in = true);
+    void connect_database();
     /// Presses the button, and returns each box that it brought as "title|text".
     QStringList press(QWidget& button);
 
-    /// Checks that the books are either as before or as after one save, and adds up; then that the boxes told that.
-    /// Returns which it was, or nothing when the books are neither.
+    /// Checks that the books are either as before or as after one save, and add up. Returns which it was, or nothing
+    /// when the books are neither.
+    std::optional<Books> expect_whole_books();
+    /// And that the boxes told which.
     std::optional<Books> expect_told_truly(const QStringList& boxes);
 
     const Save& save_;

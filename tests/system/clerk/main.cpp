@@ -1,13 +1,18 @@
 // perivane-clerk PASSWORD SEED: logs in as sys in the current shop folder and books money in the real windows until it
 // is killed. Before each press of a button it prints the booking, as "kind|card|yuan|uses", and then each box's text.
+//
+// perivane-clerk PASSWORD SAVE PLAN: makes the save of that name once, with the failing calls' plan made just before the
+// press, such as "kill-after 3"; then prints each box's text and ends.
 
 #include <iostream>
 #include <random>
 
 #include "contracts/codes.h"
 #include "contracts/libraries.h"
+#include "faults/failing_calls.h"
 #include "harness/environment.h"
 #include "harness/shop_test.h"
+#include "runtime/core/clock.h"
 #include "runtime/windows/gui_application.h"
 #include "system/desk_work.h"
 
@@ -62,8 +67,16 @@ int main(int argc, char** argv) {
         box.close();
     });
 
+    const bool one_save = arguments.size() > 3;
+    if (one_save) set_clock(test_moment());  // so that it books as the tests' own program would
     const auto application = create_object<Application>(application_name);
     application->on_open();
     type_text("sys\n" + arguments.value(1) + '\n');
+    if (one_save) {
+        QWidget& button = save_named(arguments[2]).enter();
+        failing_calls::make(failing_calls::from_text(arguments[3].toStdString()));
+        click(button);
+        return 0;
+    }
     for (std::mt19937 random(arguments.value(2).toUInt());;) serve_customer(random);
 }
