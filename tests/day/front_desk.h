@@ -39,6 +39,8 @@ protected:
 
     /// Shows this month's work of the first of the staff.
     void show_work_of_first();
+    /// Waits until the frame has the keyboard.
+    void wait_for_frame() { wait_for(frame_title_); }
     /// Shows today's business statistics.
     void show_takings();
     /// Exports the list in front, and reads the file: its rows, with "|" between their cells.
@@ -51,7 +53,6 @@ private:
     void press_toolbar(const QString& button, const QStringList& commands = {});
     void look_up(const QString& number);
     void fill_in(const Charge& charge);
-    void wait_for_frame() { wait_for(frame_title_); }
 
     QString frame_title_;
 };

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -78,6 +79,7 @@ struct State {
     std::mutex mutex;
     Plan plan;
     std::vector<std::string> calls;
+    int counted = 0;  ///< of the calls that the plan counts
     bool struck = false;
     std::string plan_text;  ///< as last read from the file of PERIVANE_CALL_PLAN
 };
@@ -101,6 +103,7 @@ void read_plan_file(State& now) {
     now.plan_text = text;
     now.plan = from_text(text);
     now.calls.clear();
+    now.counted = 0;
     now.struck = false;
 }
 
@@ -112,8 +115,9 @@ Step take(const char* call, const char* file) {
     const std::lock_guard lock(now.mutex);
     read_plan_file(now);
     now.calls.push_back(std::string(call) + ' ' + file);
-    const int count = static_cast<int>(now.calls.size());
     const Plan& plan = now.plan;
+    if (plan.counts.empty() || plan.counts == call) ++now.counted;
+    const int count = now.counted;
     if (plan.fault == Fault::none || count < plan.call) return Step::go_on;
     if (count == plan.call) now.struck = true;
 
@@ -179,6 +183,7 @@ void make(const Plan& plan) {
     const std::lock_guard lock(now.mutex);
     now.plan = plan;
     now.calls.clear();
+    now.counted = 0;
     now.struck = false;
 }
 
@@ -216,20 +221,26 @@ std::string to_text(const Plan& plan) {
     for (const auto& [error, name] : error_names) {
         if (error == plan.error) text << ' ' << name;
     }
+    if (!plan.counts.empty()) text << ' ' << plan.counts;
     return text.str();
 }
 
 Plan from_text(const std::string& text) {
     std::istringstream words(text);
     std::string fault;
-    std::string error;
     Plan plan;
-    words >> fault >> plan.call >> error;
+    words >> fault >> plan.call;
     for (const auto& [value, name] : fault_names) {
         if (fault == name) plan.fault = value;
     }
-    for (const auto& [value, name] : error_names) {
-        if (error == name) plan.error = value;
+    for (std::string word; words >> word;) {
+        const auto* error = std::find_if(std::begin(error_names), std::end(error_names),
+                                         [&](const auto& known) { return word == known.second; });
+        if (error == std::end(error_names)) {
+            plan.counts = word;
+        } else {
+            plan.error = error->first;
+        }
     }
     return plan;
 }

@@ -11,7 +11,7 @@
 // begins with "calvessa.db", and the sync of a folder named "db". Every other call passes untouched.
 //
 // A preloaded program is steered by a file: set PERIVANE_CALL_PLAN to its path, and write a plan into it, such as
-// "kill-after 3" or "fail-on 5 ENOSPC". The program reads it before each call that is watched, and a new plan counts
+// "kill-after 3", "fail-on 5 ENOSPC" or "kill-before 1 unlink". The program reads it before each call that is watched, and a new plan counts
 // from zero.
 namespace perivane::test::failing_calls {
 
@@ -25,8 +25,9 @@ enum class Fault {
 
 struct Plan {
     Fault fault = Fault::none;
-    int call = 0;   ///< from 1, counted from the moment the plan is made
-    int error = 0;  ///< errno, for the faults that fail
+    int call = 0;        ///< from 1, counted from the moment the plan is made
+    int error = 0;       ///< errno, for the faults that fail
+    std::string counts;  ///< the only call that is counted, such as "unlink"; none counts them all
 };
 
 /// Replaces the plan and starts counting again. The default plan makes nothing fail.
@@ -36,7 +37,7 @@ std::vector<std::string> calls();
 /// Whether the chosen call has come.
 bool struck();
 
-/// "fail-once 3 EIO", and back.
+/// "fail-once 3 EIO", "kill-after 1 unlink", and back.
 std::string to_text(const Plan& plan);
 Plan from_text(const std::string& text);
 

@@ -24,6 +24,8 @@ using testing::IsEmpty;
 constexpr int shops = 10;
 constexpr int kills_in_each_shop = 30;
 constexpr int patience_ms = 60'000;
+/// Fewer than these tell nothing of where the kills fall.
+constexpr int minimum_kills_to_judge = 10;
 /// A machine too slow for all the kills makes do with fewer.
 constexpr std::chrono::seconds time_for_each_shop(150);
 
@@ -102,6 +104,8 @@ TEST_P(Kill, LosesNoConfirmedBookingAndLeavesNoneHalfDone) {
         expect_sound_books();
     }
     std::cout << kills << " kills, " << torn_saves << " of them between a save's first write and its commit\n";
+    // About half fall there; too few, and the kills would show little of what a save leaves.
+    if (kills >= minimum_kills_to_judge) EXPECT_GE(5 * torn_saves, kills) << "too few kills fell inside a save";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shops, Kill, testing::Range(0, shops));
