@@ -12,9 +12,20 @@ constexpr auto figures = R"(
 /// A card holds whole yuan, so a charge with a fraction is rounded.
 constexpr double rounding = 0.501;
 
+/// The title that each box of a booking comes with.
+constexpr std::pair<const char*, const char*> titles[] = {
+    {"充值成功", "提示"}, {"收费成功", "提示"}, {"发卡成功", "提示"},
+    {"充值失败", "提示"}, {"收费失败", "提示"}, {"发卡失败", "警告"},
+};
+
 }  // namespace
 
-void Auditor::look(const QString& box) {
+void Auditor::look(const QMessageBox* shown) {
+    const QString box = shown ? shown->text() : QString();
+    for (const auto& [text, title] : titles) {
+        if (box.startsWith(text)) EXPECT_EQ(shown->windowTitle(), title) << box.toStdString();
+    }
+
     const Figures now = read();
     const Figures before = std::exchange(last_, now);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMessageBox>
+
 #include "runtime/database/transaction.h"
 
 namespace perivane::test {
@@ -10,8 +12,8 @@ class Auditor {
 public:
     explicit Auditor(Transaction& database) : database_(database) {}
 
-    /// `box` is the text of the box that has just come up, if any.
-    void look(const QString& box = {});
+    /// `box` is the box that has just come up, if any.
+    void look(const QMessageBox* box = nullptr);
     std::int64_t bookings() const { return last_.bookings; }
 
 private:

@@ -1,4 +1,5 @@
-// An operator who does anything at any moment, in every window. To try more than the few seeds here:
+// An operator who does anything at any moment, in every window, while now and then a call that changes the database's
+// files fails. To try more than the few seeds here:
 //     PERIVANE_SEED=77 PERIVANE_MOVES=20000 build/bin/system_test --gtest_filter='*RandomOperator*'
 
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <iostream>
 
 #include "contracts/function_menus.h"
+#include "faults/failing_calls.h"
 #include "harness/sample_shop.h"
 #include "harness/shop_test.h"
 #include "system/auditor.h"
@@ -28,6 +30,9 @@ constexpr std::chrono::seconds time_for_the_tours(120);
 constexpr unsigned seconds_for_a_move = 60;
 /// More than these for one move, and the operator is caught in them.
 constexpr int most_boxes_in_a_row = 500;
+/// Now and then, one of the next calls that change the database's files fails, once or until the move has ended.
+constexpr int moves_to_a_failing_call = 3;
+constexpr int calls_of_a_large_save = 50;
 
 /// What the operator can choose from the menus, and then every other window, be it one that nothing opens.
 QStringList destinations() {
@@ -68,7 +73,8 @@ protected:
             go_to(to_visit.takeAt(hands_.below(to_visit.size())));
             for (int move = 0; move < moves_in_each_window && goes_on() && is_running(); ++move) make_move();
         }
-        std::cout << auditor_.bookings() << " deposits and charges, " << moves_left_ << " moves left\n";
+        std::cout << auditor_.bookings() << " deposits and charges, " << moves_left_ << " moves left, " << failed_calls_
+                  << " calls failed\n";
     }
 
 private:
@@ -85,8 +91,30 @@ private:
         --moves_left_;
         // A refused text holds the cursor, and chance alone would take long to undo it.
         const bool had_box = !QApplication::activeModalWidget() && std::exchange(boxes_in_a_row_, 0) > 0;
+        plan_a_failing_call();
         had_box&& QGuiApplication::focusWindow() && hands_.one_in(2) ? press(Qt::Key_Escape) : hands_.move();
+        heal();
         auditor_.look();
+    }
+
+    /// The plan lasts until its call has come, through any number of moves.
+    void plan_a_failing_call() {
+        if (planned_ || !hands_.one_in(moves_to_a_failing_call)) return;
+        using failing_calls::Fault;
+        failing_calls::make({hands_.one_in(2) ? Fault::fail_once : Fault::fail_on, 1 + hands_.below(calls_of_a_large_save),
+                             hands_.one_in(2) ? EIO : ENOSPC});
+        planned_ = true;
+    }
+
+    /// Once the failing call has come, the disk is sound again before the books are looked at.
+    void heal() {
+        if (planned_ && failing_calls::struck()) forget_the_failing_call();
+    }
+
+    void forget_the_failing_call() {
+        failed_calls_ += failing_calls::struck() ? 1 : 0;
+        failing_calls::make({});
+        planned_ = false;
     }
 
     /// Starts the program when it has ended, fumbles at the login window, and then gets in as sys.
@@ -96,6 +124,7 @@ private:
         start();
         for (int move = hands_.below(moves_in_each_window); move > 0 && find_window("w_zc"); --move) make_move();
         stop();
+        forget_the_failing_call();
         sql(QString("REPLACE INTO XT_ZYMD (ZYBH, PASS) VALUES ('sys', '%1')").arg(sys_password));
         log_in();
     }
@@ -117,7 +146,8 @@ private:
 
         const auto* box = qobject_cast<QMessageBox*>(&dialog);
         if (box) std::cout << "[" << box->text().simplified().left(60).toStdString() << "]" << std::endl;
-        auditor_.look(box ? box->text() : QString());
+        heal();
+        auditor_.look(box);
         if (++boxes_in_a_row_ > most_boxes_in_a_row) qFatal("the boxes do not end");
 
         // Its opener is waiting, so the dialog lives until this returns.
@@ -148,6 +178,8 @@ private:
     Auditor auditor_{sample_books()};
     int moves_left_ = 0;
     int boxes_in_a_row_ = 0;
+    int failed_calls_ = 0;
+    bool planned_ = false;
     QDeadlineTimer deadline_ = QDeadlineTimer::Forever;
 };
 
