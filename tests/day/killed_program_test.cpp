@@ -42,8 +42,9 @@ TEST_F(KilledProgram, LosesNoTopUpAndLeavesNoneHalfDone) {
     // Before anything is written, in the middle of the journal, with all written but the journal still there, and
     // just after the journal has gone, which is the moment the top-up is stored.
     int stored = 0;
-    for (const auto& [moment, stores] : {std::pair{"kill-before 1", false}, std::pair{"kill-after 12", false},
-                                         std::pair{"kill-before 1 unlink", false}, std::pair{"kill-after 1 unlink", true}}) {
+    for (const auto& [moment, stores] :
+         {std::pair{"kill-before 1", false}, std::pair{"kill-after 12", false},
+          std::pair{"kill-before 1 unlink", false}, std::pair{"kill-after 1 unlink", true}}) {
         SCOPED_TRACE(moment);
         if (!program().is_running()) {
             log_in("sys", "Tr0ub4dor");

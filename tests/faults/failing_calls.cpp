@@ -1,5 +1,5 @@
-// Stands in front of the C library's calls that change files. A call on anything but the database's files and folder goes
-// straight on to the C library; so does every call while the plan is to only count.
+// Stands in front of the C library's calls that change files. A call on anything but the database's files and folder
+// goes straight on to the C library; so does every call while the plan is to only count.
 
 #undef _FORTIFY_SOURCE  // its inline wrappers of open would clash with the definitions here
 
@@ -63,7 +63,7 @@ bool is_database_folder(const char* path) {
 void watch(int descriptor, const char* path) {
     if (descriptor < 0 || static_cast<std::size_t>(descriptor) >= descriptors.size()) return;
     Watched kind = file_kind(path);
-    struct stat status{};
+    struct stat status {};
     if (kind == Watched::no && is_database_folder(path) && fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
         kind = Watched::folder;
     }
@@ -125,15 +125,12 @@ Step take(const char* call, const char* file) {
         case Fault::fail_once:
             if (count > plan.call) return Step::go_on;
             break;
-        case Fault::fail_on:
-            break;
+        case Fault::fail_on: break;
         case Fault::kill_before:
             if (count == plan.call) kill(getpid(), SIGKILL);
             return Step::go_on;
-        case Fault::kill_after:
-            return count == plan.call ? Step::go_on_and_die : Step::go_on;
-        case Fault::none:
-            return Step::go_on;
+        case Fault::kill_after: return count == plan.call ? Step::go_on_and_die : Step::go_on;
+        case Fault::none: return Step::go_on;
     }
     errno = plan.error;
     return Step::fail;
@@ -160,14 +157,10 @@ bool is_file(int descriptor) {
 /// The name that a descriptor's calls are listed under.
 const char* file_of(int descriptor) {
     switch (watched(descriptor)) {
-        case Watched::database:
-            return database_name;
-        case Watched::journal:
-            return "calvessa.db-journal";
-        case Watched::folder:
-            return "db/";
-        case Watched::no:
-            break;
+        case Watched::database: return database_name;
+        case Watched::journal: return "calvessa.db-journal";
+        case Watched::folder: return "db/";
+        case Watched::no: break;
     }
     return "";
 }
@@ -249,7 +242,8 @@ Plan from_text(const std::string& text) {
 
 using namespace perivane::test::failing_calls;
 
-// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name, cert-dcl37-c, cert-dcl51-cpp, bugprone-reserved-identifier)
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name, cert-dcl37-c, cert-dcl51-cpp,
+// bugprone-reserved-identifier)
 extern "C" {
 
 int open(const char* path, int flags, ...) {
@@ -328,4 +322,5 @@ int unlink(const char* path) {
 }
 
 }  // extern "C"
-// NOLINTEND(readability-inconsistent-declaration-parameter-name, cert-dcl37-c, cert-dcl51-cpp, bugprone-reserved-identifier)
+// NOLINTEND(readability-inconsistent-declaration-parameter-name, cert-dcl37-c, cert-dcl51-cpp,
+// bugprone-reserved-identifier)

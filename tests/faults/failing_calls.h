@@ -7,12 +7,12 @@
 //
 // The library that defines these stands in front of the C library: linked into a program, or preloaded into one with
 // LD_PRELOAD, it sees the very calls that the database engine makes, the sync of the folder after a journal is deleted
-// included. The calls watched are write, pwrite, pwrite64, fsync, fdatasync, ftruncate and unlink on the files whose name
-// begins with "calvessa.db", and the sync of a folder named "db". Every other call passes untouched.
+// included. The calls watched are write, pwrite, pwrite64, fsync, fdatasync, ftruncate and unlink on the files whose
+// name begins with "calvessa.db", and the sync of a folder named "db". Every other call passes untouched.
 //
 // A preloaded program is steered by a file: set PERIVANE_CALL_PLAN to its path, and write a plan into it, such as
-// "kill-after 3", "fail-on 5 ENOSPC" or "kill-before 1 unlink". The program reads it before each call that is watched, and a new plan counts
-// from zero.
+// "kill-after 3", "fail-on 5 ENOSPC" or "kill-before 1 unlink". The program reads it before each call that is watched,
+// and a new plan counts from zero.
 namespace perivane::test::failing_calls {
 
 enum class Fault {

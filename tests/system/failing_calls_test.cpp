@@ -65,7 +65,8 @@ TEST_P(FailingCall, IsToldTrulyAndTheRetryStoresOnce) {
               << " saves told as failed and stored once by the retry, " << told_stored << " stored and told so\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, FailingCall, testing::Combine(testing::ValuesIn(all_saves()), testing::ValuesIn(failures)),
+INSTANTIATE_TEST_SUITE_P(Saves, FailingCall,
+                         testing::Combine(testing::ValuesIn(all_saves()), testing::ValuesIn(failures)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });

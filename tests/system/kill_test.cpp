@@ -1,5 +1,5 @@
-// The program is killed, again and again, while it books money: at moments drawn by chance, and just before and just after
-// each call that changes the database's files, in turn. PERIVANE_KILLS sets how often in each shop.
+// The program is killed, again and again, while it books money: at moments drawn by chance, and just before and just
+// after each call that changes the database's files, in turn. PERIVANE_KILLS sets how often in each shop.
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -133,7 +133,8 @@ TEST_P(KillAtCall, LeavesTheSaveWholeOrUndoneForTheProgramStartedAgain) {
         clerk.start(QCoreApplication::applicationDirPath() + "/perivane-clerk",
                     {sys_password, save.name, QString::fromStdString(failing_calls::to_text(plan))});
         ASSERT_TRUE(clerk.waitForFinished(patience_ms));
-        EXPECT_EQ(clerk.exitStatus(), QProcess::CrashExit) << "the clerk lived, and said: " << clerk.readAll().toStdString();
+        EXPECT_EQ(clerk.exitStatus(), QProcess::CrashExit)
+            << "the clerk lived, and said: " << clerk.readAll().toStdString();
 
         log_in();  // the program is the first to meet what the clerk has left
         connect_database();

@@ -101,8 +101,8 @@ private:
     void plan_a_failing_call() {
         if (planned_ || !hands_.one_in(moves_to_a_failing_call)) return;
         using failing_calls::Fault;
-        failing_calls::make({hands_.one_in(2) ? Fault::fail_once : Fault::fail_on, 1 + hands_.below(calls_of_a_large_save),
-                             hands_.one_in(2) ? EIO : ENOSPC});
+        failing_calls::make({hands_.one_in(2) ? Fault::fail_once : Fault::fail_on,
+                             1 + hands_.below(calls_of_a_large_save), hands_.one_in(2) ? EIO : ENOSPC});
         planned_ = true;
     }
 

@@ -1,5 +1,7 @@
 #include "system/save_sweep.h"
 
+#include <QFileInfo>
+
 #include "contracts/shop_folder.h"
 #include "faults/failing_calls.h"
 
@@ -8,7 +10,9 @@ namespace perivane::test {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-SaveSweep::SaveSweep(const Save& save) : save_(save), kept_(shop_folder::database_file + QString(".kept")) {
+// Beside the database's folder, which a test may replace with a small file system.
+SaveSweep::SaveSweep(const Save& save)
+    : save_(save), kept_(QFileInfo(shop_folder::database_file).fileName() + ".kept") {
     EXPECT_TRUE(QFile::copy(shop_folder::database_file, kept_));
     QWidget& button = save_.enter();
     failing_calls::make({});

@@ -1,8 +1,8 @@
 // perivane-clerk PASSWORD SEED: logs in as sys in the current shop folder and books money in the real windows until it
 // is killed. Before each press of a button it prints the booking, as "kind|card|yuan|uses", and then each box's text.
 //
-// perivane-clerk PASSWORD SAVE PLAN: makes the save of that name once, with the failing calls' plan made just before the
-// press, such as "kill-after 3"; then prints each box's text and ends.
+// perivane-clerk PASSWORD SAVE PLAN: makes the save of that name once, with the failing calls' plan made just before
+// the press, such as "kill-after 3"; then prints each box's text and ends.
 
 #include <iostream>
 #include <random>
