@@ -23,7 +23,9 @@ constexpr std::pair<const char*, const char*> titles[] = {
 void Auditor::look(const QMessageBox* shown) {
     const QString box = shown ? shown->text() : QString();
     for (const auto& [text, title] : titles) {
-        if (box.startsWith(text)) EXPECT_EQ(shown->windowTitle(), title) << box.toStdString();
+        if (box.startsWith(text)) {
+            EXPECT_EQ(shown->windowTitle(), title) << box.toStdString();
+        }
     }
 
     const Figures now = read();

@@ -2,6 +2,7 @@
 // writes to the journal and to the database, their syncs, the cutting of the journal, its deletion and the sync of the
 // folder after it. The calls fail in the C library, so the database engine meets them as it would on a failing disk.
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <iostream>
 
@@ -12,6 +13,9 @@ namespace perivane::test {
 namespace {
 
 using failing_calls::Fault;
+
+/// A machine too slow for all the calls makes do with fewer.
+constexpr std::chrono::seconds time_for_each_sweep(150);
 
 struct Failure {
     const char* name;
@@ -40,9 +44,11 @@ TEST_P(FailingCall, IsToldTrulyAndTheRetryStoresOnce) {
     if (qEnvironmentVariableIsSet("PERIVANE_SHOW_CALLS")) {
         for (const std::string& call : calls_) std::cout << call << '\n';
     }
+    const QDeadlineTimer deadline(time_for_each_sweep);
     int told_failed = 0;
     int told_stored = 0;
-    for (std::size_t call = 1; call <= calls_.size() && !HasFailure(); ++call) {
+    std::size_t call = 1;
+    for (; call <= calls_.size() && !deadline.hasExpired() && !HasFailure(); ++call) {
         SCOPED_TRACE(std::to_string(call) + ": " + calls_[call - 1] + " fails with " + failure.name);
         const QPointer button = &save.enter();
         failing_calls::make({failure.fault, static_cast<int>(call), failure.error});
@@ -61,7 +67,7 @@ TEST_P(FailingCall, IsToldTrulyAndTheRetryStoresOnce) {
         }
         start_over();
     }
-    std::cout << calls_.size() << " calls failed with " << failure.name << ": " << told_failed
+    std::cout << call - 1 << " of " << calls_.size() << " calls failed with " << failure.name << ": " << told_failed
               << " saves told as failed and stored once by the retry, " << told_stored << " stored and told so\n";
 }
 

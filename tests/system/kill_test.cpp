@@ -105,7 +105,9 @@ TEST_P(Kill, LosesNoConfirmedBookingAndLeavesNoneHalfDone) {
     }
     std::cout << kills << " kills, " << torn_saves << " of them between a save's first write and its commit\n";
     // About half fall there; too few, and the kills would show little of what a save leaves.
-    if (kills >= minimum_kills_to_judge) EXPECT_GE(5 * torn_saves, kills) << "too few kills fell inside a save";
+    if (kills >= minimum_kills_to_judge) {
+        EXPECT_GE(5 * torn_saves, kills) << "too few kills fell inside a save";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shops, Kill, testing::Range(0, shops));
