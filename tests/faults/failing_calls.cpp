@@ -60,14 +60,16 @@ bool is_database_folder(const char* path) {
     return std::strcmp(base_name(folder.c_str()), folder_name) == 0;
 }
 
-void watch(int descriptor, const char* path) {
-    if (descriptor < 0 || static_cast<std::size_t>(descriptor) >= descriptors.size()) return;
+/// Notes what the descriptor that an open has returned is open on.
+int watched_open(const char* path, int descriptor) {
+    if (descriptor < 0 || static_cast<std::size_t>(descriptor) >= descriptors.size()) return descriptor;
     Watched kind = file_kind(path);
     struct stat status {};
     if (kind == Watched::no && is_database_folder(path) && fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
         kind = Watched::folder;
     }
     descriptors[static_cast<std::size_t>(descriptor)] = kind;
+    return descriptor;
 }
 
 Watched watched(int descriptor) {
@@ -251,9 +253,7 @@ int open(const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = mode_of(flags, arguments);
     va_end(arguments);
-    const int descriptor = REAL(open)(path, flags, mode);
-    watch(descriptor, path);
-    return descriptor;
+    return watched_open(path, REAL(open)(path, flags, mode));
 }
 
 int open64(const char* path, int flags, ...) {
@@ -261,9 +261,7 @@ int open64(const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = mode_of(flags, arguments);
     va_end(arguments);
-    const int descriptor = REAL(open64)(path, flags, mode);
-    watch(descriptor, path);
-    return descriptor;
+    return watched_open(path, REAL(open64)(path, flags, mode));
 }
 
 int openat(int folder, const char* path, int flags, ...) {
@@ -271,9 +269,7 @@ int openat(int folder, const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = mode_of(flags, arguments);
     va_end(arguments);
-    const int descriptor = REAL(openat)(folder, path, flags, mode);
-    watch(descriptor, path);
-    return descriptor;
+    return watched_open(path, REAL(openat)(folder, path, flags, mode));
 }
 
 int close(int descriptor) {

@@ -45,8 +45,6 @@ TEST_P(FailingCall, IsToldTrulyAndTheRetryStoresOnce) {
         for (const std::string& call : calls_) std::cout << call << '\n';
     }
     const QDeadlineTimer deadline(time_for_each_sweep);
-    int told_failed = 0;
-    int told_stored = 0;
     std::size_t call = 1;
     for (; call <= calls_.size() && !deadline.hasExpired() && !HasFailure(); ++call) {
         SCOPED_TRACE(std::to_string(call) + ": " + calls_[call - 1] + " fails with " + failure.name);
@@ -57,18 +55,11 @@ TEST_P(FailingCall, IsToldTrulyAndTheRetryStoresOnce) {
         failing_calls::make({});
         EXPECT_TRUE(struck) << "the save made fewer calls than with nothing wrong";
 
-        const auto books = expect_told_truly(boxes);
-        if (books == Books::as_before) {
-            ++told_failed;
-            ASSERT_TRUE(button) << "the form has gone with the failure";
-            EXPECT_EQ(expect_told_truly(press(*button)), Books::stored_once) << "on the retry";
-        } else if (books == Books::stored_once) {
-            ++told_stored;
-        }
+        expect_told_truly_and_retry(button, boxes);
         start_over();
     }
-    std::cout << call - 1 << " of " << calls_.size() << " calls failed with " << failure.name << ": " << told_failed
-              << " saves told as failed and stored once by the retry, " << told_stored << " stored and told so\n";
+    std::cout << call - 1 << " of " << calls_.size() << " calls failed with " << failure.name << ": " << outcomes()
+              << '\n';
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, FailingCall,

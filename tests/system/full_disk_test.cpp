@@ -57,8 +57,7 @@ protected:
 
 TEST_P(FullDisk, IsToldTrulyAndTheRetryStoresOnce) {
     if (!mounted_) GTEST_SKIP() << "no small file system can be mounted here: " << reason_;
-    int told_failed = 0;
-    int told_stored = 0;
+    int levels = 0;
     for (qint64 room = 0; room <= most_room && !HasFailure(); room += page) {
         SCOPED_TRACE(std::to_string(room) + " bytes free");
         start_over();
@@ -66,19 +65,12 @@ TEST_P(FullDisk, IsToldTrulyAndTheRetryStoresOnce) {
         const QPointer button = &GetParam().enter();
         const QStringList boxes = press(*button);
         QFile::remove(filler);
-        const auto books = expect_told_truly(boxes);
-        if (books == Books::as_before) {
-            ++told_failed;
-            ASSERT_TRUE(button) << "the form has gone with the failure";
-            EXPECT_EQ(expect_told_truly(press(*button)), Books::stored_once) << "on the retry";
-        } else if (books == Books::stored_once) {
-            ++told_stored;
-        }
+        expect_told_truly_and_retry(button, boxes);
+        ++levels;
     }
-    EXPECT_GT(told_failed, 0) << "the disk was never full enough";
-    EXPECT_GT(told_stored, 0) << "the disk never had room enough";
-    std::cout << told_failed + told_stored << " levels of room: " << told_failed
-              << " saves told as failed and stored once by the retry, " << told_stored << " stored and told so\n";
+    EXPECT_GT(told_failed(), 0) << "the disk was never full enough";
+    EXPECT_GT(told_stored(), 0) << "the disk never had room enough";
+    std::cout << levels << " levels of room: " << outcomes() << '\n';
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, FullDisk, testing::ValuesIn(all_saves()),

@@ -80,6 +80,22 @@ std::optional<SaveSweep::Books> SaveSweep::expect_told_truly(const QStringList& 
     return state;
 }
 
+void SaveSweep::expect_told_truly_and_retry(const QPointer<QWidget>& button, const QStringList& boxes) {
+    const auto books = expect_told_truly(boxes);
+    if (books == Books::as_before) {
+        ++told_failed_;
+        ASSERT_TRUE(button) << "the form has gone with the failure";
+        EXPECT_EQ(expect_told_truly(press(*button)), Books::stored_once) << "on the retry";
+    } else if (books == Books::stored_once) {
+        ++told_stored_;
+    }
+}
+
+std::string SaveSweep::outcomes() const {
+    return std::to_string(told_failed_) + " saves told as failed and stored once by the retry, " +
+           std::to_string(told_stored_) + " stored and told so";
+}
+
 bool is_box(const QString& shown, const Box& box) {
     return shown.startsWith(QString(box.title) + '|' + box.text);
 }

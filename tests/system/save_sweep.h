@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "harness/front_desk_test.h"
 #include "system/desk_work.h"
 
@@ -25,12 +27,20 @@ protected:
     std::optional<Books> expect_whole_books();
     /// And that the boxes told which.
     std::optional<Books> expect_told_truly(const QStringList& boxes);
+    /// That too; and after a failure, presses the button again, which must store the save once. Counts the outcomes.
+    void expect_told_truly_and_retry(const QPointer<QWidget>& button, const QStringList& boxes);
+    int told_failed() const { return told_failed_; }
+    int told_stored() const { return told_stored_; }
+    /// "N saves told as failed and stored once by the retry, M stored and told so"
+    std::string outcomes() const;
 
     const Save& save_;
     /// The write-class calls of a save with nothing wrong.
     std::vector<std::string> calls_;
 
 private:
+    int told_failed_ = 0;
+    int told_stored_ = 0;
     QString kept_;
     QStringList before_ = books();
     QStringList after_;
