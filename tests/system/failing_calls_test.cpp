@@ -45,11 +45,13 @@ TEST_P(FailingCall, IsToldTrulyAndTheRetryStoresOnce) {
         for (const std::string& call : calls_) std::cout << call << '\n';
     }
     const QDeadlineTimer deadline(time_for_each_sweep);
-    std::size_t call = 1;
-    for (; call <= calls_.size() && !deadline.hasExpired() && !HasFailure(); ++call) {
+    int tried = 0;
+    for (const int call : calls_in_turn()) {
+        if (deadline.hasExpired() || HasFailure()) break;
+        ++tried;
         SCOPED_TRACE(std::to_string(call) + ": " + calls_[call - 1] + " fails with " + failure.name);
         const QPointer button = &save.enter();
-        failing_calls::make({failure.fault, static_cast<int>(call), failure.error});
+        failing_calls::make({failure.fault, call, failure.error});
         const QStringList boxes = press(*button);
         const bool struck = failing_calls::struck();
         failing_calls::make({});
@@ -58,7 +60,7 @@ TEST_P(FailingCall, IsToldTrulyAndTheRetryStoresOnce) {
         expect_told_truly_and_retry(button, boxes);
         start_over();
     }
-    std::cout << call - 1 << " of " << calls_.size() << " calls failed with " << failure.name << ": " << outcomes()
+    std::cout << tried << " of " << calls_.size() << " calls failed with " << failure.name << ": " << outcomes()
               << '\n';
 }
 

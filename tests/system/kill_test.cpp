@@ -114,21 +114,27 @@ INSTANTIATE_TEST_SUITE_P(Shops, Kill, testing::Range(0, shops));
 
 using failing_calls::Fault;
 
-/// The clerk makes one save, and dies just before or just after one of its calls.
-class KillAtCall : public SaveSweep, public testing::WithParamInterface<std::tuple<Save, Fault>> {
+/// The clerk makes one save, and dies just before one of its calls, or just after the last. Between the end of one call
+/// and the start of the next the files do not change, so a kill just after a call leaves what a kill just before the
+/// next one does.
+class KillAtCall : public SaveSweep, public testing::WithParamInterface<Save> {
 protected:
-    KillAtCall() : SaveSweep(std::get<0>(GetParam())) {}
+    KillAtCall() : SaveSweep(GetParam()) {}
 };
 
 TEST_P(KillAtCall, LeavesTheSaveWholeOrUndoneForTheProgramStartedAgain) {
-    const auto& [save, moment] = GetParam();
+    const Save& save = GetParam();
+    std::vector<failing_calls::Plan> plans{{Fault::kill_after, static_cast<int>(calls_.size())}};
+    for (const int call : calls_in_turn()) plans.push_back({Fault::kill_before, call});
+
     const QDeadlineTimer deadline(time_for_each_shop);
     int undone = 0;
     int whole = 0;
-    std::size_t call = 1;
-    for (; call <= calls_.size() && !deadline.hasExpired() && !HasFailure(); ++call) {
-        const failing_calls::Plan plan{moment, static_cast<int>(call)};
-        SCOPED_TRACE(failing_calls::to_text(plan) + ": " + calls_[call - 1]);
+    int kills = 0;
+    for (const failing_calls::Plan& plan : plans) {
+        if (deadline.hasExpired() || HasFailure()) break;
+        ++kills;
+        SCOPED_TRACE(failing_calls::to_text(plan) + ": " + calls_[plan.call - 1]);
         start_over(false);
         QProcess clerk;
         clerk.setProcessChannelMode(QProcess::MergedChannels);
@@ -148,17 +154,12 @@ TEST_P(KillAtCall, LeavesTheSaveWholeOrUndoneForTheProgramStartedAgain) {
             ++whole;
         }
     }
-    std::cout << call - 1 << " of " << calls_.size() << " calls killed at: " << undone << " saves undone, " << whole
+    std::cout << kills << " kills at the " << calls_.size() << " calls: " << undone << " saves undone, " << whole
               << " stored whole\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, KillAtCall,
-                         testing::Combine(testing::ValuesIn(all_saves()),
-                                          testing::Values(Fault::kill_before, Fault::kill_after)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) == Fault::kill_before ? "Before" : "After");
-                         });
+INSTANTIATE_TEST_SUITE_P(Saves, KillAtCall, testing::ValuesIn(all_saves()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace perivane::test

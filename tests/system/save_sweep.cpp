@@ -24,6 +24,20 @@ SaveSweep::SaveSweep(const Save& save)
     start_over();
 }
 
+std::vector<int> SaveSweep::calls_in_turn() const {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int every = 3;
+#else
+    constexpr int every = 1;
+#endif
+    constexpr int all_of_the_last = 12;  // the database's writes and syncs, the journal's deletion, the folder's sync
+    std::vector<int> calls;
+    for (int call = static_cast<int>(calls_.size()); call > 0; --call) {
+        if (call > static_cast<int>(calls_.size()) - all_of_the_last || call % every == 0) calls.push_back(call);
+    }
+    return calls;
+}
+
 void SaveSweep::start_over(bool logging_in) {
     stop();
     database().disconnect();

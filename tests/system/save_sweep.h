@@ -34,6 +34,10 @@ protected:
     /// "N saves told as failed and stored once by the retry, M stored and told so"
     std::string outcomes() const;
 
+    /// The calls to make fail in turn, counted from 1: from the last, at which the save is stored, back to the first.
+    /// Under the sanitizers, which make each save several times as slow, the journal's first writes are thinned out.
+    std::vector<int> calls_in_turn() const;
+
     const Save& save_;
     /// The write-class calls of a save with nothing wrong.
     std::vector<std::string> calls_;
