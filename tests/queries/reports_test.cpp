@@ -200,7 +200,7 @@ TEST_F(Reports, AFailedRefillIsRolledBackAndLeavesNoStaleRows) {
         expect_failure(sheet, "broken");
         heal();
         break_commits();
-        expect_failure(sheet, "FOREIGN KEY");
+        expect_failure(sheet, "与其他记录不一致");
         heal();
         EXPECT_EQ(rows(select), stored);
         EXPECT_EQ(find(sheet), listed);
