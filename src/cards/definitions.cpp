@@ -74,9 +74,11 @@ Definition d_card_fk() {
 
 Definition d_card_fk_find() {
     Definition form = of_one_card(card_rows(main_columns));
+    // The balance moves only with a booking, which records why: here it can be read, not typed over.
+    form.unwritten = QStringList{"je", "cs"};
     form.layout =
         card_form(holder_lines(),
-                  {{money_field(70, is_of_type(codes::discount_card)), uses_field(80, is_of_type(codes::count_card))},
+                  {{money_field(0, is_of_type(codes::discount_card)), uses_field(0, is_of_type(codes::count_card))},
                    {masked_date_field("jkrq", "发卡日期", left_width, 90)}});
     return form;
 }

@@ -4,6 +4,7 @@
 #include "contracts/codes.h"
 #include "contracts/globals.h"
 #include "runtime/windows/message_box.h"
+#include "sheets/booking_rules.h"
 #include "sheets/saving.h"
 
 namespace perivane::cards {
@@ -31,6 +32,7 @@ bool w_card_fk::on_closequery() {
 bool w_card_fk::store() {
     if (!dw_2.accept_text()) return false;
     if (!dw_2.has_changes()) return true;
+    if (!keeps_booking_rules(dw_2, card_rules)) return false;
     if (!issue_card(sqlca(), dw_2)) {
         message_box("警告", "发卡失败! ,请检查输入的卡号是不是已经存在");
         // The box sends the operator to the card number: the cursor waits there.

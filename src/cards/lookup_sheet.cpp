@@ -7,6 +7,7 @@
 #include "contracts/main_menu.h"
 #include "runtime/drawing/fonts.h"
 #include "runtime/windows/message_box.h"
+#include "sheets/booking_rules.h"
 #include "sheets/query_outcome.h"
 #include "sheets/saving.h"
 
@@ -133,7 +134,7 @@ void w_card_op::launch_charge() {
 }
 
 bool w_card_op::store() {
-    if (!dw_2.accept_text()) return false;
+    if (!dw_2.accept_text() || !keeps_booking_rules(dw_2, card_rules)) return false;
     if (save_card(sqlca(), dw_2)) return true;
     warn_of_failed_save();
     return false;

@@ -1,5 +1,7 @@
 #include "cards/maintenance_sheet.h"
 
+#include "sheets/booking_rules.h"
+
 namespace perivane::cards {
 
 w_card_wh::w_card_wh()
@@ -13,6 +15,9 @@ w_card_wh::w_card_wh()
     place_grid_button("cb_3", "保存充值记录", dw_2, "user_cunchu", 1);
     place_grid_button("cb_5", "删除收费记录", dw_3, "user_shanchu", 2);
     place_grid_button("cb_6", "保存收费记录", dw_3, "user_cunchu", 1);
+    dw_1.may_save = [this] { return keeps_booking_rules(dw_1, card_rules); };
+    dw_2.may_save = [this] { return keeps_booking_rules(dw_2, deposit_rules); };
+    dw_3.may_save = [this] { return keeps_booking_rules(dw_3, charge_rules); };
 }
 
 }  // namespace perivane::cards

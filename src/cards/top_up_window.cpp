@@ -3,6 +3,7 @@
 #include "cards/bookings.h"
 #include "contracts/globals.h"
 #include "runtime/core/clock.h"
+#include "sheets/booking_rules.h"
 #include "sheets/query_outcome.h"
 #include "sheets/saving.h"
 
@@ -35,7 +36,7 @@ void w_card_cz::start_entry() {
 }
 
 void w_card_cz::store() {
-    if (!dw_2.accept_text()) return;
+    if (!dw_2.accept_text() || !keeps_booking_rules(dw_2, card_rules, CheckedRows::all)) return;
     if (dw_2.row_count() > 0 && !tell_outcome(top_up(sqlca(), deposit_on(dw_2)), "充值成功", "充值失败")) return;
     refresh_card_lookup();
     close_window();

@@ -2,6 +2,7 @@
 
 #include "contracts/codes.h"
 #include "runtime/core/clock.h"
+#include "sheets/booking_rules.h"
 #include "sheets/saving.h"
 
 namespace perivane::charging {
@@ -33,16 +34,21 @@ void ChargeWindow::start_charge() {
 }
 
 void ChargeWindow::fill_empty_commissions() {
-    const auto is_empty = [this](const char* column) { return dw_1.item(1, column).is_null(); };
-    if (!is_empty("mfstc") && !is_empty("mfzltc")) return;
+    // Only a person whom the charge names earns a commission.
+    const auto wanted = [this](const char* commission, const char* earner) {
+        return dw_1.item(1, commission).is_null() && names_somebody(dw_1.item(1, earner));
+    };
+    const bool for_hairdresser = wanted("mfstc", "mfsmz");
+    const bool for_assistant = wanted("mfzltc", "mfzlmz");
+    if (!for_hairdresser && !for_assistant) return;
 
     const Commissions proposed = proposal();
-    if (is_empty("mfstc")) dw_1.set_item(1, "mfstc", proposed.hairdresser);
-    if (is_empty("mfzltc")) dw_1.set_item(1, "mfzltc", proposed.assistant);
+    if (for_hairdresser) dw_1.set_item(1, "mfstc", proposed.hairdresser);
+    if (for_assistant) dw_1.set_item(1, "mfzltc", proposed.assistant);
 }
 
 void ChargeWindow::take_charge() {
-    if (dw_1.row_count() == 0 || !dw_1.accept_text()) return;
+    if (dw_1.row_count() == 0 || !dw_1.accept_text() || !keeps_booking_rules(dw_1, charge_rules)) return;
     if (!tell_outcome(store(), "收费成功", "收费失败")) return;
     on_charged();
     close_window();

@@ -1,6 +1,7 @@
 #include "charging/walk_in_maintenance_sheet.h"
 
 #include "charging/definitions.h"
+#include "sheets/booking_rules.h"
 #include "sheets/fields.h"
 #include "sheets/page_margins.h"
 
@@ -27,6 +28,7 @@ w_ptsf_wh::w_ptsf_wh()
                   {18, 156, 4142, 2330}) {
     place_grid_button("cb_4", "删除收费记录", dw_1, "user_shanchu", 2);
     place_grid_button("cb_3", "保存收费记录", dw_1, "user_cunchu", 1);
+    dw_1.may_save = [this] { return keeps_booking_rules(dw_1, charge_rules); };
 }
 
 void w_ptsf_wh::search() {

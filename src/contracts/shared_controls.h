@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "runtime/grid/grid.h"
 #include "runtime/windows/plain_controls.h"
 
@@ -12,6 +14,9 @@ class SheetGrid : public Grid {
 public:
     /// What `on_clicked` does, for a window whose own script takes its place.
     virtual void sort_by_heading(const GridClick& click) = 0;
+
+    /// Asked by `user_cunchu` before it writes anything. False stops the save; it has told the operator why.
+    std::function<bool()> may_save;
 };
 
 /// `uo_button_xp`, the push button with a picture. A window sets these before it opens.

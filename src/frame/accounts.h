@@ -17,11 +17,12 @@ struct Operator {
 /// Creates the built-in account with its initial password when it is missing.
 SqlResult ensure_built_in_account(Transaction& sqlca, const std::optional<QString>& initial_password);
 
-/// Nothing for any reason at all, so that the caller cannot tell a wrong number from a wrong password. An account
-/// without a password cannot log in. A password that was stored in the clear is replaced by its hash.
+/// Nothing for any reason at all, so that the caller cannot tell a wrong number from a wrong password: an unknown
+/// number costs the same hash check. An account without a password cannot log in. A password that was stored in the
+/// clear is replaced by its hash.
 std::optional<Operator> log_in(Transaction& sqlca, const QString& number, const QString& password);
 
-/// For changing it: here an account without a password has the empty one.
+/// For changing it, by the rules of the login: an account without a password has none that could be typed.
 bool is_current_password(Transaction& sqlca, const QString& number, const QString& password);
 SqlResult store_password(Transaction& sqlca, const QString& number, const QString& password);
 

@@ -52,6 +52,21 @@ TEST_F(IssueSheet, IssuesACardByKeyboardAndStartsTheNext) {
     EXPECT_EQ(shown_row(form, 1), blank_form);
 }
 
+TEST_F(IssueSheet, ACommissionNeedsTheIssuerWhoEarnsIt) {
+    type_card();
+    type_text("\n\n\n12.5");
+    expect_box("提示", "提成金额：请先填写发卡人。");
+    click(issue);
+    verify();
+    EXPECT_EQ(form.current_column(), "jkr");
+    EXPECT_THAT(rows("SELECT kh FROM card WHERE kh = '300'"), testing::IsEmpty());
+
+    expect_issued("300");
+    type_text("王");
+    click(issue);
+    EXPECT_THAT(rows("SELECT jkr, tcje FROM card WHERE kh = '300'"), ElementsAre("王丽华|12.5"));
+}
+
 TEST_F(IssueSheet, TheListNarrowsToTheNumbersThatBeginWithWhatIsTyped) {
     sql("INSERT INTO card (kh) VALUES ('0100'), ('A%''1')");
     list.retrieve();

@@ -89,9 +89,9 @@ TEST_F(LookupSheet, MakesRoomForTheChargeWindowUntilItIsInUseAgain) {
 
 TEST_F(LookupSheet, ARefusedValueStopsASearchAndALaunchButNotTheRefresh) {
     type_text("1001\n");
-    overtype(card, "je", "x");
+    overtype(card, "sr", "20241340");
     for (CommandButton* button : {&charge, &button_of("w_card_op", "cb_2")}) {
-        expect_box("提示", "存入金额：请输入整数。");
+        expect_box("提示", "生日：请输入有效的日期，例如 2024-03-05。");
         click(*button);
     }
     EXPECT_EQ(find_window("w_belkor_vipsf"), nullptr);
@@ -112,6 +112,25 @@ TEST_F(LookupSheet, ClosingStoresOnlyWhatWasEditedOnTheCard) {
     EXPECT_TRUE(sheet.close_window());
     EXPECT_THAT(rows("SELECT lxdh, je FROM card WHERE kh = '1001'"), ElementsAre("123|1000"));
     EXPECT_THAT(rows("SELECT sum(je) FROM sfczjl WHERE kh = '1001'"), ElementsAre("1500"));
+}
+
+// Every operator who tops up or charges works in this sheet: the balance moves only with a booking that says why.
+TEST_F(LookupSheet, TheBalanceCanOnlyBeReadAndTheIssueDateNotEmptied) {
+    for (const auto& [kh, column] : {std::pair{"1001", "je"}, {"1002", "cs"}}) {
+        look_up(kh);
+        EXPECT_TRUE(card.is_visible(1, *card.definition().layout.find(column))) << kh;
+        EXPECT_FALSE(card.set_column(column)) << kh;
+    }
+    overtype(card, "jkrq", "");
+    expect_question(QMessageBox::Yes);
+    expect_box("提示", "发卡日期：请输入日期，例如 2024-03-05。");
+    EXPECT_FALSE(sheet.close_window());
+    EXPECT_EQ(card.current_column(), "jkrq");
+
+    type_text("20240302");
+    expect_question(QMessageBox::Yes);
+    EXPECT_TRUE(sheet.close_window());
+    EXPECT_THAT(rows("SELECT je, cs, jkrq FROM card WHERE kh = '1002'"), ElementsAre("300|9|2024-03-02 00:00:00"));
 }
 
 TEST_F(LookupSheet, ANewNumberTakesTheRecordsAlongOrNothingChanges) {

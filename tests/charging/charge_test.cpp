@@ -2,6 +2,7 @@
 
 #include "charging/card_charge.h"
 #include "harness/front_desk_test.h"
+#include "harness/search_sheets.h"
 
 namespace perivane::test {
 namespace {
@@ -118,6 +119,21 @@ TEST_F(CardCharge, WhatCannotBeStoredIsToldWithItsReason) {
     EXPECT_THAT(new_charges(), IsEmpty());
 }
 
+TEST_F(CardCharge, ACommissionIsProposedAndStoredOnlyForSomebodyWhomTheChargeNames) {
+    type_text("1001\n\n\n60\n张\n");
+    EXPECT_EQ(shown_row(form(), 1), "1001|剪发|60.00||张师傅|12.00|||月底一次结清|2024-03-05");
+    type_text("\n\n3");
+    expect_box("提示", "美发助理提成：请先填写美发助理名字。");
+    click(button());
+    verify();
+    EXPECT_EQ(form().current_column(), "mfzlmz");
+    EXPECT_THAT(new_charges(), IsEmpty());
+
+    expect_success();
+    type_text("小\n\n\n\n\n");
+    EXPECT_THAT(new_charges("je, mfsmz, mfstc, mfzlmz, mfzltc"), ElementsAre("60|张师傅|12|小李|3"));
+}
+
 TEST_F(CardCharge, NothingOfTheCardBeforeReachesTheNextCharge) {
     type_text("1001\n\n\n30");  // still being typed in the field that the next card protects
     type_number("1002\n\n");
@@ -162,17 +178,17 @@ protected:
     CommandButton& button = button_of("w_belkor_ptsf", "cb_1");
 };
 
-TEST_F(WalkInCharge, ProposesOnlyTheCommissionsThatAreEmpty) {
-    type_text("染\n\n\n");
-    EXPECT_EQ(shown_row(form, 1), "染发||||||月底一次结清|2024-03-05");
+TEST_F(WalkInCharge, ProposesOnlyTheCommissionsThatAreEmptyAndHaveTheirPerson) {
+    type_text("染\n\n王\n");
+    EXPECT_EQ(shown_row(form, 1), "染发||王丽华||||月底一次结清|2024-03-05");
     type_text("12");
-    overtype(form, "je", "100\n王\n");
-    EXPECT_EQ(shown_row(form, 1), "染发|100.00|王丽华|12.00||5.00|月底一次结清|2024-03-05");
+    overtype(form, "je", "100\n\n");
+    EXPECT_EQ(shown_row(form, 1), "染发|100.00|王丽华|12.00|||月底一次结清|2024-03-05");
 
     overtype(form, "je", "200");
     expect_success();
     type_text("\n\n\n陈\n\n\n\n\n");
-    EXPECT_THAT(new_charges(), ElementsAre("3|2024-03-05 00:00:00|染发|200|12|5|王丽华|陈晓|月底一次结清"));
+    EXPECT_THAT(new_charges(), ElementsAre("3|2024-03-05 00:00:00|染发|200|12|10|王丽华|陈晓|月底一次结清"));
     EXPECT_EQ(find_window("w_belkor_ptsf"), nullptr);
 }
 
@@ -184,6 +200,68 @@ TEST_F(WalkInCharge, AfterFailuresItIsStoredExactlyOnceWithNoFieldRequired) {
     expect_success();
     hammer(button);
     EXPECT_THAT(new_charges(), ElementsAre("3|2024-03-05 00:00:00|剪发|null|null|null|null|null|月底一次结清"));
+}
+
+// Each commission is earned by somebody on the staff list, who holds one post, so the staff statistics of all of them
+// add up to what the business statistics pay and owe.
+TEST_F(Charge, TheCommissionsOfADaysChargesAreWhatTheStaffEarned) {
+    const struct {
+        const char* card;  // none for a walk-in customer
+        const char* service;
+        const char* amount;  // or the uses of a count card
+        const char* hairdresser;
+        const char* assistant;
+        const char* assistants_commission;  // typed where nothing is proposed
+        const char* settlement;
+        const char* stored;  // the two commissions
+    } charges[] = {
+        {"1001", "", "100", "王", "陈", "", "", "20|5"},       // both, on a discount card
+        {"1002", "", "", "张", "", "", "已", "8|null"},        // no assistant, on a count card
+        {"1003", "", "50", "", "小", "", "", "null|2.5"},      // no hairdresser
+        {"1001", "烫", "200", "", "", "", "已", "null|null"},  // neither
+        {"", "", "90", "张", "小", "", "已", "18|0"},          // both, for a walk-in customer
+        {"", "染", "200", "王", "", "", "", "40|null"},        // no assistant
+        {"", "洗", "30", "", "陈", "4.5", "已", "null|4.5"},   // no hairdresser, and a commission typed
+        {"", "护", "80", "", "", "", "", "null|null"},         // neither
+    };
+    QStringList stored;
+    for (const auto& charge : charges) {
+        if (*charge.card) {
+            type_text(QString(charge.card) + "\n\n");  // after a charge the number waits there, selected
+        } else {
+            open_sheet("m_ptkhsf");
+        }
+        expect_success();
+        type_text(QString("%1\n%2\n%3\n\n%4\n%5\n%6\n\n\n")
+                      .arg(charge.service, charge.amount, charge.hairdresser, charge.assistant,
+                           charge.assistants_commission, charge.settlement));
+        verify();
+        stored << charge.stored;
+    }
+    EXPECT_EQ(
+        rows("SELECT mfstc, mfzltc FROM sfsfgl WHERE bh > 3 UNION ALL SELECT mfstc, mfzltc FROM sfptsf WHERE bh > 2"),
+        stored);
+
+    for (const auto& [from, to] : std::vector<std::pair<QString, QString>>{{"20240305", ""}, {"", ""}}) {
+        SCOPED_TRACE(from.toStdString());
+        Decimal owed;
+        Decimal paid;
+        Window& staff_sheet = open_sheet("m_yggztj");
+        Grid& staff = control<Grid>(staff_sheet, "dw_2");
+        Grid& work = control<Grid>(staff_sheet, "dw_1");
+        find_between(staff_sheet, from, to);
+        ASSERT_EQ(staff.row_count(), 4);
+        for (int person = 1; person <= staff.row_count(); ++person) {
+            click_cell(staff, person, "rrxm");
+            owed += work.sum("tcje").decimal();
+            paid += work.sum("ytcje").decimal();
+        }
+        Window& business_sheet = open_sheet("m_tjcx_jytj");
+        Grid& figures = control<Grid>(business_sheet, "dw_1");
+        find_between(business_sheet, from, to);
+        EXPECT_EQ(figures.item(2, "je").decimal().to_string(), paid.to_string());
+        EXPECT_EQ(figures.item(3, "je").decimal().to_string(), owed.to_string());
+    }
 }
 
 }  // namespace

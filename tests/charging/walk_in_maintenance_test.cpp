@@ -1,3 +1,4 @@
+#include "harness/front_desk_test.h"
 #include "harness/sample_shop.h"
 #include "harness/search_sheets.h"
 
@@ -53,6 +54,23 @@ TEST_F(WalkInMaintenance, CorrectionsAndDeletionsAreStoredTogetherOrNotAtAll) {
     click(save_button);
     EXPECT_THAT(stored(), ElementsAre("染发|280|外请师傅", "洗发|20|null"));
     EXPECT_EQ(result_line(sheet), "共找到 2 笔收费记录");
+}
+
+TEST_F(WalkInMaintenance, ACorrectionLeavesNoCommissionWithoutItsPerson) {
+    const QStringList before = stored();
+    find(sheet);
+    overtype(list, "mfzlmz", "", 2);
+    expect_box("提示", "美发助理提成：请先填写美发助理。");
+    click(save_button);
+    verify();
+    EXPECT_EQ(list.current_row(), 2);
+    EXPECT_EQ(list.current_column(), "mfzlmz");
+    EXPECT_EQ(stored(), before);
+
+    overtype(list, "mfzltc", "0", 2);  // which earns nobody anything
+    expect_box("提示", "成功保存");
+    click(save_button);
+    EXPECT_THAT(rows("SELECT mfzltc, mfzlmz FROM sfptsf WHERE bh = 2"), ElementsAre("0|null"));
 }
 
 TEST_F(WalkInMaintenance, SearchingAgainOrClosingDropsWhatIsUnsaved) {

@@ -1,7 +1,9 @@
 // The export, read back by an independent reader.
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 
 #include "contracts/shared_controls.h"
 #include "harness/full_disk.h"
@@ -139,6 +141,26 @@ TEST_F(Export, TheDialogAddsTheSuffixAndAsksBeforeOverwriting) {
     expect_box("提示", "输出成功!");
     export_to("");
     EXPECT_THAT(spreadsheet_rows("2024.3.xlsx"), ElementsAre("备注", "second"));
+}
+
+// From it an operator once renamed the shop's database folder, and every save failed after that.
+TEST_F(Export, TheDialogOnlyNamesAFile) {
+    show_texts({"first"});
+    expect_dialog([](QWidget& dialog) {
+        EXPECT_FALSE(control<QWidget>(dialog, "newFolderButton").isVisible());
+        for (const char* offer : {"qt_new_folder_action", "qt_rename_action", "qt_delete_action"})
+            EXPECT_FALSE(dialog.findChild<QAction*>(offer)->isVisible()) << offer;
+
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        files.setDirectory(QDir::currentPath());
+        files.selectFile("db");
+        control<QWidget>(dialog, "listView").setFocus();
+        for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_F2}) press(key);
+        type_text("gone\n");
+        files.reject();
+    });
+    export_to("");
+    EXPECT_TRUE(QFileInfo::exists("db/calvessa.db"));
 }
 
 TEST_F(Export, AFailureIsReportedAndLeavesTheFormerFileWhole) {

@@ -88,21 +88,29 @@ TEST_F(LoginTest, ArrowsGoRoundAndComingBackEmptiesThePassword) {
 
 TEST_F(LoginTest, APasswordChangesOnlyWhenEverythingIsRight) {
     in_password_dialog([this](QWidget& dialog) {
+        // As at the login, an account without a password has none that could be typed, not even the empty one.
         expect_box("更改口令失败!", "用户口令错误!");
-        type_text("none\nwrong\n12345678901\n1\n");
+        type_text("none\n\n\n\n");
+        verify();
+        press(Qt::Key_Up);
+        press(Qt::Key_A, Qt::ControlModifier);
+        expect_box("更改口令失败!", "用户口令错误!");
+        type_text("open\nwrong\n12345678901\n1\n");
         expect_box("更改口令失败!", "两次数入的口令不一致");
-        type_text("\n\n\n");  // an account without a password has the empty one here
+        type_text("\n\n\n");  // the empty password that was stored
 
         control<QLineEdit>(dialog, "sle_4").selectAll();
         break_commits();
-        expect_box("更改口令失败!", testing::HasSubstr("FOREIGN KEY"));
+        expect_box("更改口令失败!", "数据不符合要求（与其他记录不一致）");
         type_text("1234567890\n");
         heal();
-        EXPECT_THAT(rows("SELECT PASS FROM XT_ZYMD WHERE ZYBH = 'none'"), ElementsAre("null"));
+        EXPECT_THAT(rows("SELECT PASS FROM XT_ZYMD WHERE ZYBH IN ('none', 'open') ORDER BY ZYBH"),
+                    ElementsAre("null", ""));
         type_text("\n");
     });
-    log_in("none", "1234567890");
-    EXPECT_EQ(globals().g_zybh, "none");
+    EXPECT_THAT(rows("SELECT PASS IS NULL FROM XT_ZYMD WHERE ZYBH = 'none'"), ElementsAre("1"));
+    log_in("open", "1234567890");
+    EXPECT_EQ(globals().g_zybh, "open");
 }
 
 TEST_F(LoginTest, EscapeLeavesThePasswordDialogOnly) {

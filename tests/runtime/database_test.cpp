@@ -113,6 +113,21 @@ TEST_F(DatabaseTest, ACommitIsStoredExactlyWhenTheDiskFailsAfterTheJournalIsGone
     }
 }
 
+TEST_F(DatabaseTest, TellsWhyItRefusesAValueInChineseAlone) {
+    sql("INSERT INTO card (kh) VALUES ('1')");
+    const std::pair<const char*, const char*> cases[] = {
+        {"INSERT INTO sfsfgl (fwxm) VALUES ('一二三四五六七八九十一')", "数据不符合要求（服务项目最多10个字）"},
+        {"INSERT INTO card (kh) VALUES (NULL)", "数据不符合要求（必须填写的项目是空的）"},
+        {"INSERT INTO card (kh) VALUES ('1')", "数据不符合要求（与已有的记录重复）"},
+        {"INSERT INTO xtcs (csbh) VALUES (2147483648)", "数据不符合要求（超出允许的范围）"},
+    };
+    for (const auto& [statement, reason] : cases) {
+        EXPECT_EQ(sqlca().execute(statement).error(), reason) << statement;
+        sqlca().rollback();
+    }
+    EXPECT_EQ(sqlca().execute("SELECT nothing FROM card").error(), "数据库操作失败（no such column: nothing）");
+}
+
 TEST_F(DatabaseTest, ABegunTransactionKeepsWhatItReadsFromOtherWriters) {
     ASSERT_TRUE(sqlca().begin());
     EXPECT_FALSE(database().execute_and_commit("INSERT INTO card (kh) VALUES ('other')"));

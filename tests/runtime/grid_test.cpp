@@ -292,7 +292,7 @@ TEST_F(GridTest, ClicksNameTheirRowAndObjectAlsoOnTheEditor) {
 TEST_F(GridTest, TheEngineReportsAFailedStatementUnlessAScriptSaysNot) {
     Grid& form = open_new_form();
     form.set_item(1, "je", 5);
-    expect_box("数据库错误", testing::HasSubstr("card.kh"));
+    expect_box("数据库错误", "数据不符合要求（必须填写的项目是空的）");
     EXPECT_FALSE(form.save());
     form.on_dberror = [](const SqlResult& /*failure*/) { return ErrorBox::suppress; };
     EXPECT_FALSE(form.save());

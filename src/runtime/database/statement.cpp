@@ -25,12 +25,34 @@ const char* plain_reason(int code) {
     }
 }
 
+/// Why the database refused a value, in the operator's words. The schema names its checks in Chinese; the engine's own
+/// words for the other kinds of constraint are English, so they give way to a sentence of the program's.
+QString refusal(sqlite3* connection) {
+    const QString message = QString::fromUtf8(sqlite3_errmsg(connection));
+    switch (sqlite3_extended_errcode(connection)) {
+        case SQLITE_CONSTRAINT_CHECK: {
+            // "CHECK constraint failed: " and the constraint's name, or for a check without one its table's
+            const QString name = message.mid(message.indexOf(": ") + 2);
+            const bool named = std::ranges::any_of(name, [](QChar character) { return character.unicode() > 0x7f; });
+            return named ? name : "超出允许的范围";
+        }
+        case SQLITE_CONSTRAINT_NOTNULL: return "必须填写的项目是空的";
+        case SQLITE_CONSTRAINT_PRIMARYKEY:
+        case SQLITE_CONSTRAINT_UNIQUE: return "与已有的记录重复";
+        case SQLITE_CONSTRAINT_FOREIGNKEY: return "与其他记录不一致";
+        case SQLITE_CONSTRAINT_TRIGGER: return message;  // the words of the trigger that refused it
+        default: return {};
+    }
+}
+
 }  // namespace
 
 SqlResult last_error(sqlite3* connection) {
     if (!connection) return SqlResult::failed("尚未连接到数据库");
-    return SqlResult::failed(
-        QString("%1（%2）").arg(plain_reason(sqlite3_errcode(connection)), sqlite3_errmsg(connection)));
+    const int code = sqlite3_errcode(connection);
+    const QString detail = code == SQLITE_CONSTRAINT ? refusal(connection) : sqlite3_errmsg(connection);
+    return SqlResult::failed(detail.isEmpty() ? plain_reason(code)
+                                              : QString("%1（%2）").arg(plain_reason(code), detail));
 }
 
 void Statement::Finalize::operator()(sqlite3_stmt* statement) const {

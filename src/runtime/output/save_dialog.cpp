@@ -1,5 +1,6 @@
 #include "runtime/output/save_dialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QScopeGuard>
@@ -34,8 +35,13 @@ QString ask_for_file_name(const QString& title, const FileKind& kind) {
     QFileDialog dialog(Desktop::instance().dialog_parent(), title, last_folder(),
                        QString("%1 (*.%2)").arg(kind.description, kind.suffix));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The desktop's own dialog would speak the desktop's language.
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    // The desktop's own dialog would speak the desktop's language. It only names a file: read-only, it renames, deletes
+    // and makes nothing, so the shop's own folders cannot be moved away from under the program.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite | QFileDialog::ReadOnly);
+    for (const char* action : {"qt_new_folder_action", "qt_rename_action", "qt_delete_action"}) {
+        if (auto* offered = dialog.findChild<QAction*>(action)) offered->setVisible(false);
+    }
+    if (auto* new_folder = dialog.findChild<QWidget*>("newFolderButton")) new_folder->hide();
     dialog.setViewMode(QFileDialog::List);  // Qt has no Chinese for the details of a file
 
     QApplication::setOverrideCursor(Qt::ArrowCursor);
