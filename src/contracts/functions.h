@@ -11,6 +11,7 @@ namespace perivane {
 
 class DropDownListBox;
 class Grid;
+class StoreView;
 class Window;
 
 // norbeth
@@ -49,7 +50,7 @@ inline constexpr GlobalFunction<int(DropDownListBox& p_dropdownlist, const QStri
 // main
 
 /// Shows the toolbar commands whose two-digit codes stand in `menu`, in that order, and points them at `dw`.
-inline constexpr GlobalFunction<void(const QString& menu, Grid* dw)> activemenu{"activemenu"};
+inline constexpr GlobalFunction<void(const QString& menu, StoreView* dw)> activemenu{"activemenu"};
 /// Hides every sheet command of the toolbar.
 inline constexpr GlobalFunction<void()> closebutton{"closebutton"};
 

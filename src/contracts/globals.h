@@ -15,8 +15,8 @@ namespace perivane {
 struct Globals {
     Transaction sqlca;  ///< the one database connection
 
-    Ref<Grid> g_datawindow;  ///< receives the toolbar's commands; only `activemenu` writes it
-    Ref<Grid> g_dw;          ///< the main grid of the sheet in use: what is printed, and whose help page is shown
+    Ref<StoreView> g_datawindow;  ///< receives the toolbar's commands; only `activemenu` writes it
+    Ref<Grid> g_dw;               ///< the main grid of the sheet in use: what is printed, and whose help page is shown
 
     QString g_username;                      ///< the operator's name
     QString g_zybh;                          ///< the operator's account number

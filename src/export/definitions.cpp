@@ -4,9 +4,10 @@ namespace perivane::exporting {
 
 Definition dw_savetoexcel() {
     constexpr int column_count = 55;
+    constexpr int longest_cell = 32'767;  // characters
     Definition cells;
     for (int number = 1; number <= column_count; ++number)
-        cells.columns.push_back({'a' + QString::number(number), type::text(cell_bytes)});
+        cells.columns.push_back({'a' + QString::number(number), type::text(longest_cell)});
     return cells;
 }
 

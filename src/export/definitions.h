@@ -4,10 +4,7 @@
 
 namespace perivane::exporting {
 
-/// The most that a cell of the file holds, in GBK bytes.
-inline constexpr int cell_bytes = 60;
-
-/// The cells of the file: the texts `a1` to `a55`.
+/// The cells of the file: the texts `a1` to `a55`, each as long as a spreadsheet's cell allows.
 Definition dw_savetoexcel();
 /// The columns to write, which its sort puts in order from left to right.
 Definition dw_savetoexcel_columns();

@@ -1,7 +1,6 @@
 #include "export/spreadsheet_exporter.h"
 
 #include "export/definitions.h"
-#include "runtime/core/text.h"
 #include "runtime/data/cell_text.h"
 #include "runtime/output/spreadsheet.h"
 #include "runtime/windows/message_box.h"
@@ -51,13 +50,6 @@ QString cell_text(const DataStore& grid, int row, const LayoutObject& field) {
     return format_value(grid.object_value(row, field), "yyyy年mm月dd日");
 }
 
-/// Tells the operator when something has to be cut off.
-QString fit_to_cell(QString text) {
-    if (gbk_length(text) <= cell_bytes) return text;
-    message_box("提示", "“" + text + QString("”超过了 %1 个字符，系统将截短该项!").arg(cell_bytes));
-    return gbk_left(text, cell_bytes);
-}
-
 /// Fields beyond the last column of `cells` are left out.
 void assemble(const DataStore& grid, DataStore& cells) {
     const std::vector<FileColumn> columns = file_columns(grid);
@@ -67,7 +59,7 @@ void assemble(const DataStore& grid, DataStore& cells) {
     };
     append_row([](const FileColumn& column) { return column.title; });
     for (int row = 1; row <= grid.row_count(); ++row)
-        append_row([&](const FileColumn& column) { return fit_to_cell(cell_text(grid, row, column.field)); });
+        append_row([&](const FileColumn& column) { return cell_text(grid, row, column.field); });
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace perivane::frame {
 namespace {
 
 void trigger_on_grid(const char* event) {
-    if (Grid* grid = globals().g_datawindow.get()) grid->trigger(event);
+    if (StoreView* grid = globals().g_datawindow.get()) grid->trigger(event);
 }
 
 void delete_after_question() {
@@ -19,15 +19,15 @@ void delete_after_question() {
 }
 
 void export_grid() {
-    if (Grid* grid = globals().g_datawindow.get()) grid->parent_window()->trigger("user_daochu");
+    if (StoreView* grid = globals().g_datawindow.get()) grid->parent_window()->trigger("user_daochu");
 }
 
 void print_directly() {
-    if (const Grid* grid = globals().g_datawindow.get()) print_rows(*grid);
+    if (const StoreView* grid = globals().g_datawindow.get()) print_rows(*grid);
 }
 
 void make_grid_editable() {
-    Grid* grid = globals().g_datawindow.get();
+    StoreView* grid = globals().g_datawindow.get();
     if (!grid) return;
     grid->modify("DataWindow.ReadOnly=No");
     grid->set_focus();
@@ -107,7 +107,7 @@ void add_command_menu(MenuItem& bar) {
     }
 }
 
-void activemenu(const QString& menu, Grid* dw) {
+void activemenu(const QString& menu, StoreView* dw) {
     globals().g_datawindow = dw;
     MenuItem* bar = main_menu();
     if (!bar) return;

@@ -8,7 +8,7 @@ namespace perivane::frame {
 
 void add_command_menu(MenuItem& bar);
 
-void activemenu(const QString& menu, Grid* dw);
+void activemenu(const QString& menu, StoreView* dw);
 void closebutton();
 
 }  // namespace perivane::frame

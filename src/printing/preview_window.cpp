@@ -14,9 +14,7 @@ w_morvanec_preview::w_morvanec_preview()
                         .zoom = {1339, 32, 242, 68},
                         .zoom_tab = 20}) {
     place<GroupBox>("gb_1", {0, 0, 3584, 108}, 0);
-    cb_1.on_clicked = [] {
-        if (const Grid* printed = globals().g_dw.get()) print_rows(*printed);
-    };
+    cb_1.on_clicked = [this] { print(); };
     cb_3.on_clicked = [this] { close_window(); };
 }
 
@@ -31,7 +29,19 @@ void w_morvanec_preview::on_show() {
 }
 
 void w_morvanec_preview::on_activate() {
-    activemenu("", nullptr);  // pages take none of the toolbar's commands
+    activemenu("", &dw_1);  // pages take none of the toolbar's commands
+}
+
+/// With `g_dw`'s own settings, under the heading that the preview shows.
+void w_morvanec_preview::print() {
+    Grid* printed = globals().g_dw.get();
+    if (!printed) return;
+    const PrintSettings own = printed->definition().print;
+    PrintSettings headed = own;
+    headed.heading = dw_1.definition().print.heading;
+    printed->set_print_settings(headed);
+    print_rows(*printed);
+    printed->set_print_settings(own);
 }
 
 void w_morvanec_preview::on_close() {

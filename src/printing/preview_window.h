@@ -14,6 +14,7 @@ private:
     void on_show() override;
     void on_activate() override;
     void on_close() override;
+    void print();
 
     CommandButton& cb_1 = place<CommandButton>("cb_1", {2455, 32, 384, 72}, 30, "打印[&P]");  // prints `g_dw`
     CommandButton& cb_3 = place<CommandButton>("cb_3", {2985, 32, 384, 72}, 40, "关闭[&E]");  // closes

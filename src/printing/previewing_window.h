@@ -25,7 +25,7 @@ protected:
                                  int least, int most);
     EditMask& place_zoom_field(const QString& name, const Bounds& bounds, int tab_order);
 
-    /// Makes `nvo_powerprn`, and shows the rows of `g_dw` under a fresh copy of its definition.
+    /// Makes `nvo_powerprn`, and shows the rows of `g_dw` under a fresh copy of its definition and the shop's heading.
     void start_preview();
 
     /// Changes one print setting of the preview.

@@ -38,14 +38,12 @@ void w_morvanec_print::hide_clicked_column(const GridClick& click) {
         wf_setcol(click.object.left(click.object.size() - heading_suffix_length));
 }
 
-/// The paper, the page range and the copies stay with the grid afterwards.
+/// The preview is the page, without the columns hidden there. The grid takes the paper, the page range and the copies
+/// along, and keeps its own orientation, margins and zoom.
 void w_morvanec_print::print() {
     Grid& printed = *globals().g_dw;
-    const PrintSettings own = printed.definition().print;
-    const PrintSettings chosen = chosen_settings();
-    printed.set_print_settings(chosen);
-    print_rows(printed);
-    printed.set_print_settings(with_page_layout_of(own, chosen));
+    printed.set_print_settings(with_page_layout_of(printed.definition().print, chosen_settings()));
+    print_rows(dw_1);
 }
 
 void w_morvanec_print::save_settings() {

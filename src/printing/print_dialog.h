@@ -9,7 +9,7 @@ class w_morvanec_print final : public SettingsWindow {
 public:
     w_morvanec_print();
 
-    /// Hides a column in the preview. It is still printed.
+    /// Hides a column in the preview, and so on paper. The sheet's grid still shows it.
     void wf_setcol(const QString& p_col);
     /// Applies property assignments to the preview.
     void wf_setlabeltext(const QString& p_describestr) { dw_1.modify(p_describestr); }

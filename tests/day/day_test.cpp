@@ -77,7 +77,8 @@ TEST_F(DayTest, TheFirstDayOfAShopAddsUp) {
                     date + "|剪发|68.00|20.40||卡号:1001 |   美发助理:小李",
                     date + "|剪发|||9.00|卡号:2001 |   美发助理:小李", date + "|剪发|35.50|10.65||美发助理:小李",
                     date + "|剪发|71.00||21.30|美发助理:小李", date + "|发卡|632.00|20.00||卡号:1001"));
-    ASSERT_THAT(printed_as("work"), ElementsAre(HasWords("合计 806.50 51.05 30.30")));
+    ASSERT_THAT(printed_as("work"),
+                ElementsAre(AllOf(HasWords("青丝坊制表 日期"), HasWords("合计 806.50 51.05 30.30"))));
 
     // And what is in the till?
     //   taken  500 + 300 + 200 + 150 + 35.50 + 71    = 1256.50
@@ -87,7 +88,7 @@ TEST_F(DayTest, TheFirstDayOfAShopAddsUp) {
     const auto takings = ElementsAre("科目|金额|说明", HasWords("收取现金|1256.50|"), HasWords("已提成现金|55.40|"),
                                      HasWords("应提成现金|61.40|"), HasWords("结余现金|1201.10|"));
     show_takings();
-    ASSERT_THAT(exported_as("takings", Texts::one_is_cut), takings);
+    ASSERT_THAT(exported_as("takings"), takings);
     ASSERT_THAT(printed_as("takings"), ElementsAre(AllOf(HasWords("收取现金 1256.50"), HasWords("已提成现金 55.40"),
                                                          HasWords("应提成现金 61.40"), HasWords("结余现金 1201.10"))));
     ASSERT_EQ(quit(), 0);
@@ -97,7 +98,7 @@ TEST_F(DayTest, TheFirstDayOfAShopAddsUp) {
     log_in("sys", "Tr0ub4dor");
     acknowledge();  // that somebody has a birthday
     show_takings();
-    ASSERT_THAT(exported_as("takings-again", Texts::one_is_cut), takings);
+    ASSERT_THAT(exported_as("takings-again"), takings);
     ASSERT_EQ(quit(), 0);
     EXPECT_THAT(rows(balances), ElementsAre("1001|打折卡|林雅芬|632|0", "2001|次卡|王建国|450|14"));
     EXPECT_THAT(rows("PRAGMA integrity_check"), ElementsAre("ok"));

@@ -93,12 +93,8 @@ void FrontDesk::show_takings() {
     press({"alt+c"});
 }
 
-QStringList FrontDesk::exported_as(const QString& name, Texts texts) {
+QStringList FrontDesk::exported_as(const QString& name) {
     press_toolbar("Excel", list_commands);
-    if (texts == Texts::one_is_cut) {
-        wait_for("提示");
-        press({"Return"});
-    }
     wait_for("导出到电子表格");
     enter({name});
     acknowledge();

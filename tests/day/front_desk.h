@@ -18,9 +18,6 @@ protected:
         QString hairdresser, hairdressers_share, assistant, assistants_share, settlement;
     };
 
-    /// Whether a list holds a text that is too long for a spreadsheet cell, which brings a notice.
-    enum class Texts { all_fit, one_is_cut };
-
     void set_up_shop(const QString& name, const QString& city, const QString& password);
     /// Starts the program and logs in. Leaves the frame opening, with whatever notices it has.
     void log_in(const QString& account, const QString& password);
@@ -44,7 +41,7 @@ protected:
     /// Shows today's business statistics.
     void show_takings();
     /// Exports the list in front, and reads the file: its rows, with "|" between their cells.
-    QStringList exported_as(const QString& name, Texts texts = Texts::all_fit);
+    QStringList exported_as(const QString& name);
     /// Prints the list in front to a PDF file, and reads its pages.
     QStringList printed_as(const QString& name);
 

@@ -98,13 +98,12 @@ TEST_F(Export, EveryCellStaysTheTextThatItWas) {
     EXPECT_EQ(exported(), QStringList{"备注"} + texts);
 }
 
-TEST_F(Export, CutsLongValuesBetweenCharactersAndSaysSo) {
+TEST_F(Export, WritesLongValuesWholeAndWithoutABox) {
     const QString sixty_bytes = QString("发").repeated(30);
-    show_texts({sixty_bytes, sixty_bytes + "a", "a" + sixty_bytes});
+    const QStringList texts{sixty_bytes, sixty_bytes + "a", "a" + sixty_bytes, QString("美发助理").repeated(25)};
+    show_texts(texts);
     host->dw_1.modify("bz_t.text='" + sixty_bytes + "型'");
-    expect_box("提示", ("“" + sixty_bytes + "a”超过了 60 个字符，系统将截短该项!").toStdString());
-    expect_box("提示", StartsWith("“a发"));
-    EXPECT_THAT(exported(), ElementsAre(sixty_bytes + "型", sixty_bytes, sixty_bytes, "a" + sixty_bytes.chopped(1)));
+    EXPECT_EQ(exported(), QStringList{sixty_bytes + "型"} + texts);
 }
 
 TEST_F(Export, LeavesOutTheColumnsAfterTheFiftyFifth) {

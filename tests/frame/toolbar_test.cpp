@@ -74,7 +74,7 @@ TEST_F(ToolbarTest, EachCommandReachesItsTargetOnceAndNoneAClosedOne) {
     sheet.on("user_daochu", [&] { events << "the sheet's user_daochu"; });
     grid.modify("DataWindow.ReadOnly=Yes");
 
-    const auto press_all = [&](Grid* target) {
+    const auto press_all = [&](StoreView* target) {
         activemenu("01020304070809101112", target);
         expect_box("提示", "您确实要清除指定信息吗", QMessageBox::No);
         expect_box("提示", "您确实要清除指定信息吗", QMessageBox::Yes);

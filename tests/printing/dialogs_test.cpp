@@ -120,7 +120,7 @@ TEST_F(PrintDialogs, PrintsWithTheChosenSettingsAndGivesTheGridItsLayoutBack) {
         const Printout printout = printed_by(press_print);
         EXPECT_EQ(printout.paper, "1191 x 842 pts (A3)");
         ASSERT_EQ(printout.pages.size(), 4);
-        EXPECT_THAT(printout.pages[0].toStdString(), StartsWith("卡号 姓名 金额 K38 "));
+        EXPECT_THAT(printout.pages[0].toStdString(), StartsWith("青丝坊制表 卡号 姓名 金额 K37 "));
         EXPECT_EQ(held_settings(preview()), changed_as_held);
         EXPECT_EQ(held_settings(grid()), "8|2|151|173|151|100|2-3|2");
 
@@ -167,19 +167,33 @@ TEST_F(PrintDialogs, ThePreviewScrollsThroughAllPagesOfTheSharedRows) {
     EXPECT_EQ(grid().row_count(), 120);
 }
 
-TEST_F(PrintDialogs, ADoubleClickHidesAColumnInThePreviewOnly) {
+TEST_F(PrintDialogs, WhatThePreviewHidesIsNotPrintedAndThePagesSayWhoseListItIs) {
+    // 45 rows a page under the shop's heading and the headings; the totals lose their label with the card numbers.
+    const QString headings = "青丝坊制表 姓名 金额";
+    const QString line = " 林雅芬 1.10";
+    const QStringList without_card_numbers{headings + line.repeated(45), headings + line.repeated(45),
+                                           headings + line.repeated(30) + " 132.00"};
     in_print_dialog([&] {
         double_click_on(0, "kh_t");
         EXPECT_EQ(shown_row(preview(), 1), "林雅芬|1.10");
+        EXPECT_EQ(printed_by(press_print).pages, without_card_numbers);
+        click(part("cb_2"));
+
         double_click_on(2, "xm");
         EXPECT_EQ(shown_row(preview(), 1), "1.10");
         EXPECT_TRUE(place_of(0, "je_t"));
-        EXPECT_THAT(printed_by(press_print).pages.value(0).toStdString(), StartsWith("卡号 姓名 金额 K1 林雅芬"));
+        EXPECT_THAT(printed_by(press_print).pages.value(0).toStdString(), StartsWith("青丝坊制表 金额 1.10 1.10"));
 
         static_cast<printing::w_morvanec_print&>(window("w_morvanec_print")).wf_setlabeltext("je_t.text='余额'");
         EXPECT_EQ(preview().describe("je_t.text"), "余额");
     });
-    in_print_dialog([&] { EXPECT_EQ(shown_row(preview(), 1), "K1|林雅芬|1.10"); });
+    EXPECT_EQ(shown_row(grid(), 1), "K1|林雅芬|1.10");
+
+    in_print_dialog([&] {
+        EXPECT_EQ(shown_row(preview(), 1), "K1|林雅芬|1.10");
+        click(part("cb_4"));
+        EXPECT_EQ(printed_by(press_print).pages, without_card_numbers);
+    });
 }
 
 TEST_F(PrintDialogs, PersonalSettingsComeBackForTheSameOperatorAndList) {
@@ -340,12 +354,17 @@ TEST_F(PrintDialogs, TheSetUpDialogWritesTheSettingsAndPrintsNothing) {
 TEST_F(PrintDialogs, ThePreviewWindowZoomsOnlyTheView) {
     in_window("w_morvanec_preview", [&] {
         EXPECT_THAT(toolbar_texts(), testing::Not(testing::Contains("打印")));
+        EXPECT_EQ(globals().g_datawindow.get(), &preview());
         EXPECT_FALSE(place_of(30, "kh"));
         type_into("em_1", "50\t");
         EXPECT_TRUE(place_of(30, "kh"));
-        EXPECT_EQ(printed_by([&] { click(part("cb_1")); }).pages.size(), 3);
+        const QStringList pages = printed_by([&] { click(part("cb_1")); }).pages;
+        EXPECT_EQ(pages.size(), 3);
+        for (const QString& page : pages) EXPECT_THAT(page.toStdString(), StartsWith("青丝坊制表 卡号 姓名 金额 "));
+        EXPECT_EQ(settings_of(grid()).heading.text, "");
         click(part("cb_3"));
     });
+    EXPECT_EQ(globals().g_datawindow.get(), &grid());
 
     globals().g_dw = nullptr;
     in_window("w_morvanec_preview", [&] {

@@ -10,8 +10,11 @@
 namespace perivane::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 const QString headings = "卡号 姓名 金额";
 
@@ -57,6 +60,21 @@ TEST_F(Pages, ColumnsThatDoNotFitAreContinuedOnTheNextPage) {
     EXPECT_THAT(printout.pages, ElementsAre("卡号 姓名" + lines(1, 31, "K%1 林雅芬"), "金额" + lines(1, 31, "1.10"),
                                             "卡号 姓名" + lines(32, 40, "K%1 林雅芬") + " 合计",
                                             "金额" + lines(32, 40, "1.10") + " 44.00"));
+}
+
+TEST_F(Pages, TheHeadingStandsOverEveryPageWithinTheMargins) {
+    set_row_count(40);
+    const auto heading = [](const QString& text) { return PageHeading{text, {20, 10, 2500, 68}, {.points = 7}}; };
+    const QString shop = "青丝坊制表 ";
+    EXPECT_THAT(printed_with({.paper_size = a5, .heading = heading("青丝坊制表")}).pages,
+                ElementsAre(shop + "卡号 姓名" + lines(1, 30, "K%1 林雅芬"), shop + "金额" + lines(1, 30, "1.10"),
+                            shop + "卡号 姓名" + lines(31, 40, "K%1 林雅芬") + " 合计",
+                            shop + "金额" + lines(31, 40, "1.10") + " 44.00"));
+
+    const QString too_wide = QString("青丝坊").repeated(30) + "制表";
+    const QString first_word =
+        printed_with({.paper_size = a5, .heading = heading(too_wide)}).pages.value(0).section(' ', 0, 0);
+    EXPECT_THAT(first_word.toStdString(), AllOf(StartsWith("青丝坊青丝坊"), EndsWith("…")));
 }
 
 TEST_F(Pages, RangeAndCopiesChooseThePages) {

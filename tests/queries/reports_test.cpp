@@ -2,6 +2,7 @@
 
 #include "harness/sample_shop.h"
 #include "harness/search_sheets.h"
+#include "harness/spreadsheets.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/decimal.h"
 #include "runtime/drawing/units.h"
@@ -13,6 +14,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 class Reports : public ShopTest {
 protected:
@@ -47,6 +49,23 @@ TEST_F(Reports, TheChargeQueryListsTodaysCashAndNothingPaidFromACard) {
 
     sheet.close_window();
     EXPECT_EQ(list_of(open_sheet("m_sfcx")).row_count(), 0);
+}
+
+TEST_F(Reports, TheChargeQueryExportsEveryDescriptionWhole) {
+    sql("INSERT INTO sfptsf (sfrq, fwxm, je, mfsmz, mfzlmz) VALUES"
+        " ('2024-03-05 10:00:00', '头皮深层护理', 300, '欧阳娜娜', '上官婉儿'),"
+        " ('2024-03-05 11:00:00', '头皮深层护理', 300, '司马相如', '诸葛亮亮')");
+    Window& sheet = open_sheet("m_sfcx");
+    find(sheet);
+    expect_dialog([](QWidget& /*dialog*/) { choose_file("takings.xlsx"); });
+    expect_box("提示", "输出成功!");
+    click_toolbar("Excel");
+    verify();
+    const QStringList exported = spreadsheet_rows("takings.xlsx");
+    EXPECT_EQ(exported, QStringList{"日期|金额|说明"} + shown_rows(list_of(sheet)));
+    EXPECT_THAT(exported,
+                IsSupersetOf({"2024-03-05|300.00|服务项目:头皮深层护理 |   美发师:欧阳娜娜 |   美发助理:上官婉儿",
+                              "2024-03-05|300.00|服务项目:头皮深层护理 |   美发师:司马相如 |   美发助理:诸葛亮亮"}));
 }
 
 TEST_F(Reports, APeriodRunsFromTheFirstSecondOfItsFirstDayToTheLastOfItsLast) {

@@ -51,7 +51,6 @@ protected:
 };
 
 TEST_F(SearchSheets, TheToolbarExportsEachListAsItStands) {
-    const QString too_long_for_a_cell = "  应提成的所有现金，包括发卡、VIP收费和普通收费时应提成的现金";
     for (const Sheet& each : sheets) {
         SCOPED_TRACE(each.menu_item);
         Window& sheet = open_sheet(each.menu_item);
@@ -61,11 +60,7 @@ TEST_F(SearchSheets, TheToolbarExportsEachListAsItStands) {
         EXPECT_TRUE(sorts_amounts(list, false));
         EXPECT_TRUE(sorts_amounts(list, true));
 
-        QStringList expected = QStringList{each.headings} + shown_rows(list);
-        if (!expected.filter(too_long_for_a_cell).isEmpty()) {
-            expect_box("提示", testing::EndsWith("系统将截短该项!"));
-            expected.replaceInStrings(too_long_for_a_cell, too_long_for_a_cell.chopped(1));
-        }
+        const QStringList expected = QStringList{each.headings} + shown_rows(list);
         const QString file = each.menu_item + QString(".xlsx");
         expect_dialog([&](QWidget& /*dialog*/) { choose_file(file); });
         expect_box("提示", "输出成功!");

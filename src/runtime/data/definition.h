@@ -136,6 +136,13 @@ struct Layout {
     LayoutObject* find(QAnyStringView name);
 };
 
+/// A line over the list at the top of every page, such as whose list it is. There is none while `text` is empty.
+struct PageHeading {
+    QString text;
+    Bounds bounds;  ///< from the corner inside the margins; the list begins under it
+    TextLook look;
+};
+
 /// How the rows are put on paper, and previewed. Margins are in layout units, zooms in per cent.
 struct PrintSettings {
     enum Orientation { printer_default = 0, landscape = 1, portrait = 2 };
@@ -152,6 +159,7 @@ struct PrintSettings {
     bool preview = false;
     bool preview_rulers = false;
     int preview_zoom = 100;
+    PageHeading heading;
 };
 
 /// A grid as plain data: where its rows come from and go to, and how they are shown.

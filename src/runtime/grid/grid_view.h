@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QAbstractScrollArea>
 #include <QLabel>
 #include <set>
 
-#include "runtime/data/data_store.h"
 #include "runtime/grid/arrangement.h"
-#include "runtime/windows/control.h"
+#include "runtime/grid/store_view.h"
 
 namespace perivane {
 
@@ -18,7 +16,7 @@ struct GridClick {
 
 /// A data store on the screen, as a list or a form: it scrolls, paints and knows what lies where, at a cost that
 /// depends only on the rows in view. It takes no input; `Grid` adds that.
-class GridView : public ControlOf<QAbstractScrollArea, ControlKind::datawindow>, public DataStore {
+class GridView : public StoreView {
 public:
     /// 0 only while there are no rows.
     int current_row() const { return current_row_; }

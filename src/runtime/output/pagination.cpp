@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/drawing/fonts.h"
 #include "runtime/drawing/units.h"
 #include "runtime/grid/band_painter.h"
 #include "runtime/output/printers.h"
@@ -67,11 +68,19 @@ Pagination::Pagination(const DataStore& store) : store_(&store), paper_(paper_fo
     const PrintSettings& settings = store.definition().print;
     const double zoom = zoom_factor(settings.zoom);
     const QMarginsF margins = margins_of(settings);
-    to_paper_.translate(margins.left(), margins.top()).scale(zoom, zoom);
+    to_room_.translate(margins.left(), margins.top()).scale(zoom, zoom);
+
+    const QSizeF room = paper_size().shrunkBy(margins) / zoom;
+    int heading_height = 0;
+    if (!settings.heading.text.isEmpty()) {
+        heading_ = to_pixels(settings.heading.bounds);
+        heading_.setRight(std::min(heading_.right(), static_cast<int>(room.width()) - 1));
+        heading_height = heading_.bottom() + 1;
+    }
+    to_paper_ = QTransform::fromTranslate(0, heading_height) * to_room_;
 
     const Arrangement whole(store.definition());
-    const QSizeF room = paper_size().shrunkBy(margins) / zoom;
-    const double under_headings = room.height() - whole.height_of(Band::header);
+    const double under_headings = room.height() - heading_height - whole.height_of(Band::header);
     const int row_height = whole.height_of(Band::detail);
     const int totals_height = whole.height_of(Band::summary);
     if (room.width() < narrowest_strip || under_headings < std::max(row_height, totals_height)) return;
@@ -98,7 +107,22 @@ Pagination::Page Pagination::page_at(int page) const {
             down == pages_down_ - 1};
 }
 
+void Pagination::paint_heading(QPainter& painter) const {
+    const PageHeading& heading = store_->definition().print.heading;
+    if (heading.text.isEmpty() || heading_.isEmpty()) return;
+    const TextLook& look = heading.look;
+    painter.save();
+    painter.setTransform(to_room_, true);
+    painter.setFont(make_font(look.face.isEmpty() ? standard_face : look.face, look.points,
+                              look.bold ? QFont::Bold : QFont::Normal));
+    painter.setPen(ink);
+    const QString text = painter.fontMetrics().elidedText(heading.text, Qt::ElideRight, heading_.width());
+    painter.drawText(heading_, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter.restore();
+}
+
 void Pagination::paint_page(QPainter& painter, int page) const {
+    paint_heading(painter);
     const Page content = page_at(page);
     const Arrangement& columns = content.columns;
     const int rows_end = content.top_of_line(content.rows);

@@ -15,9 +15,9 @@ double zoom_factor(int per_cent);
 /// The rows of a store laid out on the default printer's paper under the store's print settings: the one layout of the
 /// preview and the printout. Making it costs the same for any number of rows.
 ///
-/// Every page has the headings, no row is split, and the totals follow the last row. Columns that do not fit across go
-/// on the next page, before the following rows. Pages count from 1; places are in pixels at 96 dpi from the corner of
-/// the paper. It points into the store, so make it anew whenever that changes.
+/// Every page has the page heading and the headings, no row is split, and the totals follow the last row. Columns that
+/// do not fit across go on the next page, before the following rows. Pages count from 1; places are in pixels at 96 dpi
+/// from the corner of the paper. It points into the store, so make it anew whenever that changes.
 class Pagination {
 public:
     explicit Pagination(const DataStore& store);
@@ -44,10 +44,13 @@ private:
     };
 
     Page page_at(int page) const;
+    void paint_heading(QPainter& painter) const;
 
     const DataStore* store_;
     QPageLayout paper_;
-    QTransform to_paper_;
+    QTransform to_room_;               // from the corner inside the margins
+    QTransform to_paper_;              // from the corner of the list, under the page heading
+    QRect heading_;                    // where the page heading stands, cut off at the right margin
     std::vector<Arrangement> strips_;  // the columns that share a page, from left to right
     int rows_a_page_ = 0;
     int pages_down_ = 0;

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QAbstractScrollArea>
-
+#include "runtime/grid/store_view.h"
 #include "runtime/output/pagination.h"
 
 namespace perivane {
 
 /// A data store shown as the pages that it would print, one under the other, at the preview zoom and with the rulers of
 /// its print settings. Only the pages in view are drawn. It is empty until `PrintSettings::preview` is set.
-class PrintPreview : public ControlOf<QAbstractScrollArea, ControlKind::datawindow>, public DataStore {
+class PrintPreview : public StoreView {
 public:
     PrintPreview();
 

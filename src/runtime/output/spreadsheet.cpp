@@ -43,12 +43,18 @@ void write_cells(const DataStore& store, lxw_worksheet* sheet, lxw_format* as_te
     }
 }
 
+/// Whether the temporary folder has room for more than `bytes`. Where the room cannot be told, as in a chroot whose
+/// root is no mount point, the writes' own checks decide.
+bool may_have_room_for(long bytes) {
+    const QStorageInfo folder(QDir::tempPath());
+    return !folder.isValid() || folder.bytesAvailable() < 0 || folder.bytesAvailable() > bytes;
+}
+
 /// libxlsxwriter keeps the rows in a temporary file and copies that once more when it packs them. It checks neither
 /// write, so on a full disk it would pack half a sheet and report success.
 bool can_be_packed_whole(const lxw_worksheet& sheet) {
     FILE* rows = sheet.optimize_tmpfile;
-    return std::fflush(rows) == 0 && !std::ferror(rows) &&
-           QStorageInfo(QDir::tempPath()).bytesAvailable() > std::ftell(rows) + spare_room;
+    return std::fflush(rows) == 0 && !std::ferror(rows) && may_have_room_for(std::ftell(rows) + spare_room);
 }
 
 QString write_workbook(const DataStore& store, const QString& path) {
