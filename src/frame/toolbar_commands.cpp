@@ -4,8 +4,8 @@
 
 #include "contracts/globals.h"
 #include "contracts/main_menu.h"
-#include "runtime/output/print_job.h"
 #include "runtime/windows/message_box.h"
+#include "sheets/shop_heading.h"
 
 namespace perivane::frame {
 namespace {
@@ -23,7 +23,7 @@ void export_grid() {
 }
 
 void print_directly() {
-    if (const StoreView* grid = globals().g_datawindow.get()) print_rows(*grid);
+    if (StoreView* grid = globals().g_datawindow.get()) print_under_shop_heading(*grid);
 }
 
 void make_grid_editable() {

@@ -2,7 +2,7 @@
 
 #include "contracts/functions.h"
 #include "contracts/globals.h"
-#include "runtime/output/print_job.h"
+#include "sheets/shop_heading.h"
 
 namespace perivane::printing {
 
@@ -34,14 +34,7 @@ void w_morvanec_preview::on_activate() {
 
 /// With `g_dw`'s own settings, under the heading that the preview shows.
 void w_morvanec_preview::print() {
-    Grid* printed = globals().g_dw.get();
-    if (!printed) return;
-    const PrintSettings own = printed->definition().print;
-    PrintSettings headed = own;
-    headed.heading = dw_1.definition().print.heading;
-    printed->set_print_settings(headed);
-    print_rows(*printed);
-    printed->set_print_settings(own);
+    if (Grid* printed = globals().g_dw.get()) print_under_shop_heading(*printed);
 }
 
 void w_morvanec_preview::on_close() {

@@ -1,18 +1,9 @@
 #include "printing/previewing_window.h"
 
 #include "contracts/globals.h"
-#include "runtime/drawing/fonts.h"
+#include "sheets/shop_heading.h"
 
 namespace perivane::printing {
-namespace {
-
-/// Whose list it is, over it on every page.
-PageHeading shop_heading() {
-    constexpr Bounds place{20, 10, 2500, 68};
-    return {.text = globals().gs_xjmc + "制表", .bounds = place, .look = {.face = standard_face, .points = 7}};
-}
-
-}  // namespace
 
 PreviewingWindow::PreviewingWindow(const QString& title, const Bounds& bounds, const Places& places)
     : ShopWindow({.title = title, .bounds = bounds, .kind = WindowKind::response, .trim = Trim::control_menu}),

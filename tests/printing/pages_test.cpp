@@ -36,12 +36,15 @@ protected:
     }
 };
 
+// The toolbar prints the list as it is, under the shop's heading.
 TEST_F(Pages, EveryPageHasTheHeadingsAndTheLastTheTotals) {
     activemenu("14", &grid());
     const Printout printout = printed_by([] { click_toolbar("打印"); });
     EXPECT_EQ(printout.paper, "595 x 842 pts (A4)");
-    EXPECT_THAT(printout.pages, ElementsAre(headings + lines(1, 46), headings + lines(47, 92),
-                                            headings + lines(93, 120) + " 合计 132.00"));
+    const QString shop = "青丝坊制表 ";
+    EXPECT_THAT(printout.pages, ElementsAre(shop + headings + lines(1, 45), shop + headings + lines(46, 90),
+                                            shop + headings + lines(91, 120) + " 合计 132.00"));
+    EXPECT_EQ(grid().definition().print.heading.text, "");
 }
 
 TEST_F(Pages, TotalsThatDoNotFitGoOnAPageOfTheirOwn) {
