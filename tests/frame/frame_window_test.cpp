@@ -1,6 +1,7 @@
 // The frame: its status bar, its workspace and its closing.
 
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyleOptionTitleBar>
 #include <QTest>
@@ -187,6 +188,7 @@ TEST_F(FrameTest, TheCloseButtonClosesSheetBySheetAndThenTheProgram) {
 TEST_F(FrameTest, TheSheetsCloseBoxAsksAgainAtTheFirstClickAfterACancel) {
     open_empty_frame();
     auto& holder = *qobject_cast<QMdiSubWindow*>(open_sheet("m_fwxm").parentWidget());
+    const QPointer<QMdiSubWindow> held(&holder);  // the sheet's holder goes with it
     type_text("洗发");
     QStyleOptionTitleBar title_bar;
     title_bar.initFrom(&holder);
@@ -204,7 +206,7 @@ TEST_F(FrameTest, TheSheetsCloseBoxAsksAgainAtTheFirstClickAfterACancel) {
     verify();
     expect_box("提示信息", closing_question, QMessageBox::No);
     click(holder, close_box);
-    EXPECT_TRUE(holder.isHidden());
+    EXPECT_TRUE(held.isNull() || held->isHidden());
 }
 
 TEST_F(FrameTest, TheBackgroundCountsAsNoSheet) {
