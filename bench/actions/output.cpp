@@ -55,7 +55,10 @@ Sample export_cards(Shop& shop) {
     const Grid* staged = nullptr;
     const double time = milliseconds_of([&] { staged = &export_list(shop, list); });
     require(staged->row_count() == shop.cards() + 1, "the headings and all cards");
-    return {time, write_bare(*staged, column_count(list))};
+    // The floor reads the cards with one plain SELECT and writes the same cells with the library alone.
+    const double select =
+        shop.bare().run("SELECT kh, xm, sr, lxdh, sfzh, je, cs, kplx, jkrq, jkr, tcje, sfytc FROM card ORDER BY kh");
+    return {time, select + write_bare(*staged, column_count(list))};
 }
 
 /// Against the same cells in a store that has no other columns.
@@ -86,7 +89,7 @@ Sample open_print_dialog(Shop& shop) {
 
 Actions output_actions() {
     return {
-        {"export: all cards", {.factor = 1.5}, export_cards},
+        {"export: all cards", {.factor = 1.3}, export_cards},
         {"export: memory of the staging grid", {.factor = 1.05}, staging_memory, "MB"},
         {"print: open the dialog over all cards", {.growth = little_growth}, open_print_dialog},
     };
