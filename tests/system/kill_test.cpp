@@ -26,6 +26,8 @@ constexpr int kills_in_each_shop = 30;
 constexpr int patience_ms = 60'000;
 /// Fewer than these tell nothing of where the kills fall.
 constexpr int minimum_kills_to_judge = 10;
+/// Kills go on until enough of them fell inside a save, up to this many times the kills wanted.
+constexpr int most_kills_for_each_wanted = 4;
 /// A machine too slow for all the kills makes do with fewer.
 constexpr std::chrono::seconds time_for_each_shop(150);
 
@@ -97,16 +99,21 @@ private:
 
 TEST_P(Kill, LosesNoConfirmedBookingAndLeavesNoneHalfDone) {
     const int wanted = setting("PERIVANE_KILLS", kills_in_each_shop);
+    // About half the kills fall inside a save, but on a busy machine far fewer may: the clerk is killed on until a
+    // fifth of the kills wanted have, so that the books are seen after kills inside saves on any machine.
+    const int torn_wanted = wanted / 5;
     const QDeadlineTimer deadline(time_for_each_shop);
     int kills = 0;
-    for (; kills < wanted && !deadline.hasExpired() && !HasFailure(); ++kills) {
+    while ((kills < wanted || torn_saves < torn_wanted) && kills < most_kills_for_each_wanted * wanted &&
+           !deadline.hasExpired() && !HasFailure()) {
         kill_a_clerk_at_work();
         expect_sound_books();
+        ++kills;
     }
     std::cout << kills << " kills, " << torn_saves << " of them between a save's first write and its commit\n";
-    // About half fall there; too few, and the kills would show little of what a save leaves.
-    if (kills >= minimum_kills_to_judge) {
-        EXPECT_GE(5 * torn_saves, kills) << "too few kills fell inside a save";
+    // A machine too slow for the kills wanted tells nothing of where they fall.
+    if (!deadline.hasExpired() && kills >= minimum_kills_to_judge) {
+        EXPECT_GE(torn_saves, torn_wanted) << "too few kills fell inside a save";
     }
 }
 
