@@ -6,6 +6,7 @@
 
 #include "contracts/shop_folder.h"
 #include "harness/shop_test.h"
+#include "setup/new_shop.h"
 
 namespace perivane::test {
 namespace {
@@ -47,6 +48,19 @@ TEST_F(SetupTest, MakesAShopWhoseOwnerCanWorkAtOnce) {
     EXPECT_EQ(window("w_main").title(), "Perivane ---- O'Hair 发屋 · 苏州");
     EXPECT_EQ(sqlca().select_row("SELECT count(*) FROM user_menu WHERE userid = 'sys' AND useable = 'yes'")[0], 21);
     EXPECT_EQ(globals().g_i_srjg, 7);
+}
+
+// The owner copies the shop folder onto a stick every night: a password typed at the set-up is kept as a hash alone.
+TEST_F(SetupTest, APasswordThatTheOwnerTypedIsWrittenNowhere) {
+    setup::create_shop("typed", {.name = "青丝坊", .city = "杭州", .initial_password = "Typed-2024", .typed = true});
+    QDir::setCurrent("typed");
+    EXPECT_EQ(shop_folder::initial_password.read(), std::nullopt);
+    for (const char* file : {shop_folder::settings_file, shop_folder::database_file})
+        EXPECT_FALSE(contents(file).contains("Typed-2024")) << file;
+
+    expect_box("提示", "没有添加员工信息，请首先添加");
+    log_in("sys", "Typed-2024");
+    EXPECT_EQ(globals().g_zybh, "sys");
 }
 
 TEST_F(SetupTest, NeverTouchesADatabaseAndLeavesNothingHalfMade) {
