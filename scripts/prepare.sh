@@ -20,10 +20,30 @@ install_missing() {
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)); then
+        require_sudo
+        as_root=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# Stops the script with what to do when this user cannot install packages through sudo. It asks for no password: sudo
+# tells a user whom it never lets in from one who has yet to type it.
+require_sudo() {
+    local user answer
+    user=$(id -un)
+    if ! command -v sudo >/dev/null; then
+        echo "$user needs sudo to install what Perivane needs: as root, run \"apt-get install sudo\" and" \
+            "\"adduser $user sudo\", then log in again and start this script once more." >&2
+        exit 1
+    fi
+    if ! answer=$(LC_ALL=C sudo -n -v 2>&1) && [[ $answer == *"may not run sudo"* ]]; then
+        echo "$user may not use sudo to install what Perivane needs: as root, run \"adduser $user sudo\", then log" \
+            "in again and start this script once more." >&2
+        exit 1
+    fi
 }
 
 # build FOLDER [CMAKE OPTION...]

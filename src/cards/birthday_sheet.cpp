@@ -1,6 +1,7 @@
 #include "cards/birthday_sheet.h"
 
 #include "contracts/globals.h"
+#include "sheets/booking_rules.h"
 #include "sheets/query_outcome.h"
 #include "sheets/saving.h"
 
@@ -9,6 +10,8 @@ namespace perivane::cards {
 w_card_srts::w_card_srts() : DataSheet({.title = "过生日客户查询", .bounds = {0, 0, 4626, 2316}}, "") {
     place_label("st_1", "天内过生日的客户", {923, 28, 585, 64});
     cb_2.on_clicked = [this] { search(); };
+    // Without its issue date a card's commission would drop out of every dated statistic.
+    dw_2.may_save = [this] { return keeps_booking_rules(dw_2, card_rules); };
 }
 
 void w_card_srts::start() {

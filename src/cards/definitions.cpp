@@ -116,14 +116,16 @@ Definition d_card_srts() {
     Definition list = card_rows(main_columns);
     list.select += " WHERE " + near_birthday_test();
     list.arguments = QStringList{"p_days"};
+    // As on the lookup sheet, which any operator may hold too, the balance is there to be read.
+    list.unwritten = QStringList{"je", "cs"};
     list.layout = list_layout({
         {.name = "kh", .heading = "卡号", .width = 560},
         {.name = "xm", .heading = "姓名", .width = 460, .tab = 10},
         plain_date_field("sr", "生日", 460, 20),
         {.name = "lxdh", .heading = "电话", .width = 560, .tab = 30},
         {.name = "sfzh", .heading = "身份证号", .width = 780, .tab = 40},
-        {.name = "je", .heading = "金额", .width = 380, .tab = 50},
-        {.name = "cs", .heading = "次数", .width = 340, .tab = 60},
+        {.name = "je", .heading = "金额", .width = 380},
+        {.name = "cs", .heading = "次数", .width = 340},
         {.name = "kplx", .heading = "卡片类型", .width = 420, .tab = 70},
         {.name = "jkrq", .heading = "发卡日期", .width = 480, .tab = 80},
     });

@@ -30,6 +30,9 @@ w_card_op::w_card_op() : DataSheet({.title = "发卡", .bounds = {0, 0, full_wid
     sle_1.setAccessibleName("卡号");
     dw_1.set_title("充值记录");
     dw_3.set_title("收费记录", true);
+    // A refused save leaves what was typed on the form, which may be one card's number over another's holder.
+    st_1.set_text_colour(Qt::red);
+    st_1.setVisible(false);
 
     sle_1.on_getfocus = [this] {
         sle_1.selectAll();
@@ -98,6 +101,7 @@ bool w_card_op::on_key(const QKeyEvent& key) {
 void w_card_op::search() {
     const Values number{sle_1.text()};
     dw_2.retrieve(number);
+    st_1.setVisible(false);
     if (!query_succeeded(dw_2.retrieval())) return select_number();
     if (dw_2.row_count() == 0) {
         message_box("提示", "没有此编号的卡片\r\n可点击菜单【vip卡管理 / 发卡】发放vip卡片");
@@ -134,9 +138,14 @@ void w_card_op::launch_charge() {
 }
 
 bool w_card_op::store() {
-    if (!dw_2.accept_text() || !keeps_booking_rules(dw_2, card_rules)) return false;
+    if (!dw_2.accept_text()) return false;
+    if (!keeps_booking_rules(dw_2, card_rules)) {
+        st_1.setVisible(true);
+        return false;
+    }
     if (save_card(sqlca(), dw_2)) return true;
     warn_of_failed_save();
+    st_1.setVisible(true);
     return false;
 }
 

@@ -37,6 +37,7 @@ private:
     SheetGrid& dw_3 = place_grid("dw_3", "d_belkor_belkor_lb", {1696, 1100, 1883, 1152}, 50);  // charges; never saved
     SheetGrid& dw_1 = place_grid("dw_1", "d_card_czjl", {27, 1100, 1659, 1152}, 40);           // deposits; never saved
     SheetGrid& dw_2 = place_grid("dw_2", "d_card_fk_find", {5, 188, 2793, 856}, 30);           // the card
+    StaticText& st_1 = place_label("st_1", "下面卡片中的修改尚未存储。", {1220, 60, 1560, 64});  // after a refused save
 };
 
 }  // namespace perivane::cards

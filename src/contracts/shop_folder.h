@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFile>
+
 #include "runtime/core/profile.h"
 
 /// What the shop folder, the program's current directory, holds.
@@ -16,10 +18,19 @@ struct Setting {
     std::optional<QString> in(const Profile& settings) const { return settings.value(section, key); }
     /// Nothing when it is not set or the file cannot be read.
     std::optional<QString> read() const { return in(Profile::read(settings_file).value_or(Profile())); }
+    /// Takes it out of the file and keeps the file's other values. False when the file holds it still.
+    bool remove() const {
+        std::optional<Profile> settings = Profile::read(settings_file);
+        if (!settings) return !QFile::exists(settings_file);
+        if (!in(*settings)) return true;
+        settings->remove_value(section, key);
+        return settings->write(settings_file);
+    }
 };
 
 inline constexpr Setting database_password{"database", "password"};
-/// The password that the built-in account gets when the login window has to create it.
+/// The password that the built-in account gets when the login window has to create it. The set-up writes it only when
+/// it has made the password up, and it goes as soon as the account's password changes.
 inline constexpr Setting initial_password{"accounts", "initial_password"};
 inline constexpr Setting support_contact{"support", "contact"};
 

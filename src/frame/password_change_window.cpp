@@ -1,10 +1,22 @@
 #include "frame/password_change_window.h"
 
+#include "contracts/codes.h"
 #include "contracts/globals.h"
+#include "contracts/shop_folder.h"
 #include "frame/accounts.h"
 #include "runtime/windows/message_box.h"
 
 namespace perivane::frame {
+namespace {
+
+/// The password that the set-up made up for the built-in account has served once the account has one of its own. It
+/// leaves the settings file, which goes onto every backup.
+void forget_initial_password() {
+    if (!shop_folder::initial_password.remove())
+        qWarning("cannot take initial_password out of %s", shop_folder::settings_file);
+}
+
+}  // namespace
 
 w_gkl::w_gkl()
     : PasswordWindow({.title = "修改口令",
@@ -28,6 +40,7 @@ void w_gkl::change_password() {
     if (sle_3.text() != sle_4.text()) return message_box(failure, "两次数入的口令不一致");
     if (const auto stored = store_password(sqlca(), sle_1.text(), sle_4.text()); !stored)
         return message_box(failure, stored.error());
+    if (QString::compare(sle_1.text(), codes::built_in_account, Qt::CaseInsensitive) == 0) forget_initial_password();
     close_window();
 }
 

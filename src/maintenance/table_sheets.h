@@ -9,12 +9,12 @@ class TableSheet : public DataSheet {
 protected:
     TableSheet(const WindowDesign& design, const QString& commands, const QString& data_object, const Bounds& grid);
 
+    SheetGrid& dw_2;  // the table's rows
+
 private:
     Grid& main_grid() override { return dw_2; }
     void start() override;
     bool on_closequery() override;
-
-    SheetGrid& dw_2;  // the table's rows
 };
 
 /// The system parameters, of which only the values can change.

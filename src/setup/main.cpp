@@ -43,7 +43,8 @@ void set_up(const QString& folder, const QCommandLineParser& options) {
     const setup::NewShop shop{
         .name = given_or_asked("name", "店铺名称："),
         .city = given_or_asked("city", "所在地市："),
-        .initial_password = asks_password ? ask_initial_password() : random_password(codes::password_length)};
+        .initial_password = asks_password ? ask_initial_password() : random_password(codes::password_length),
+        .typed = asks_password};
 
     const setup::SignalsHeldBack whole_or_nothing;
     setup::create_shop(folder, shop);
@@ -51,7 +52,7 @@ void set_up(const QString& folder, const QCommandLineParser& options) {
     say("店铺已建好：" + QDir(folder).absolutePath());
     say(asks_password ? "请用编号 sys 和刚才输入的口令登录。"
                       : "请用编号 sys 登录，口令是文件 " + QDir(folder).absoluteFilePath(shop_folder::settings_file) +
-                            " 中的 initial_password。");
+                            " 中的 initial_password；sys 改了口令，它就从文件中删去。");
 }
 
 }  // namespace

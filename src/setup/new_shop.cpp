@@ -28,13 +28,20 @@ void offer_menu_item(Transaction& database, const char* name, const char* text) 
         {codes::built_in_account, name, text, codes::granted}));
 }
 
-void fill_database(const QString& path, const QString& password, const NewShop& shop) {
+/// With a `typed_password` the database gets the built-in account; otherwise the login window makes it, from the
+/// password that the settings file holds.
+void fill_database(const QString& path, const QString& password, const NewShop& shop,
+                   const std::optional<QString>& typed_password) {
     Transaction database;
     require(database.connect(path, password));
     require(database.execute_script(schema_sql));
     require(database.execute("INSERT INTO xqxx (xqmc, szds) VALUES (?, ?)", {shop.name, shop.city}));
     require(database.execute("INSERT INTO xtcs (csbh, csz, cssm) VALUES (1, '7', '提前几天提醒客户的生日')"));
     require(database.execute("INSERT INTO fwxm (fwxm) VALUES (?)", {codes::haircut}));
+    if (typed_password) {
+        require(database.execute("INSERT INTO XT_ZYMD (ZYBH, ZYXM, PASS) VALUES (?, '系统管理员', ?)",
+                                 {codes::built_in_account, hash_password(*typed_password)}));
+    }
     for (const FunctionMenu& menu : function_menus()) {
         offer_menu_item(database, menu.name, menu.text);
         for (const FunctionItem& item : menu.items) offer_menu_item(database, item.name, item.text);
@@ -48,7 +55,7 @@ Profile new_settings(const NewShop& shop) {
         settings.set_value(setting.section, setting.key, value);
     };
     set(shop_folder::database_password, random_password(database_password_length));
-    set(shop_folder::initial_password, shop.initial_password);
+    if (!shop.typed) set(shop_folder::initial_password, shop.initial_password);
     set(shop_folder::support_contact, "请联系为本店安装本系统的人员。");
     return settings;
 }
@@ -81,13 +88,19 @@ void create_shop(const QString& folder, const NewShop& shop) {
     const bool keeps_settings = has_settings(folder);
     const std::optional<Profile> settings = keeps_settings ? Profile::read(settings_path) : new_settings(shop);
     if (!settings) throw SetupError("无法读取设置文件 " + settings_path);
-    for (const auto& setting : {shop_folder::database_password, shop_folder::initial_password}) {
+    // A password that the owner typed is stored as the account's hash alone: no file ever holds it.
+    const std::optional<QString> typed_password =
+        shop.typed && !keeps_settings ? std::optional(shop.initial_password) : std::nullopt;
+    const auto require_setting = [&](const shop_folder::Setting& setting) {
         if (setting.in(*settings).value_or("").isEmpty()) {
             throw SetupError(
                 QString("设置文件 %1 的 [%2] 中没有 %3。").arg(settings_path, setting.section, setting.key));
         }
-    }
-    if (shop_folder::initial_password.in(*settings).value_or("").size() > codes::password_length) {
+    };
+    require_setting(shop_folder::database_password);
+    if (!typed_password) require_setting(shop_folder::initial_password);
+    if (typed_password.value_or(shop_folder::initial_password.in(*settings).value_or("")).size() >
+        codes::password_length) {
         throw SetupError(QString("sys 的初始口令最多 %1 个字符。").arg(codes::password_length));
     }
 
@@ -103,7 +116,7 @@ void create_shop(const QString& folder, const NewShop& shop) {
         throw SetupError("无法在 " + database_folder + " 中建立文件。");
     const QString draft_path = draft.fileName();
     draft.close();
-    fill_database(draft_path, shop_folder::database_password.in(*settings).value_or(""), shop);
+    fill_database(draft_path, shop_folder::database_password.in(*settings).value_or(""), shop, typed_password);
     if (!keeps_settings && !settings->write(settings_path)) throw SetupError("无法写入设置文件 " + settings_path);
     if (!QFile::rename(draft_path, database_path)) throw SetupError("无法建立 " + database_path);
     undo.dismiss();

@@ -11,6 +11,8 @@ struct NewShop {
     QString city;
     /// Of the built-in account. Used only when the folder has no settings file yet.
     QString initial_password;
+    /// The owner typed it: then the database holds the account with its hash, and no file holds the password itself.
+    bool typed = false;
 };
 
 /// Why a shop could not be set up, in words for its owner.

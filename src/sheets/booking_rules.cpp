@@ -53,4 +53,15 @@ bool keeps_booking_rules(Grid& grid, const BookingRules& rules, CheckedRows rows
     return true;
 }
 
+bool keeps_name_length(Grid& grid, const QString& column, int length) {
+    for (int row = 1; row <= grid.row_count(); ++row) {
+        const Value name = grid.item(row, column);
+        const bool typed = grid.is_new_row(row) || name != grid.original_item(row, column);
+        // The database counts characters, and a rare one takes two units of a QString.
+        if (typed && name.text().toUcs4().size() > length)
+            return point_out(grid, row, column, QString("%1：最多%2个字。").arg(heading_of(grid, column)).arg(length));
+    }
+    return true;
+}
+
 }  // namespace perivane

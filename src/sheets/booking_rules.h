@@ -31,6 +31,14 @@ enum class CheckedRows {
 /// in the field to fill, and the result is false: then store nothing.
 bool keeps_booking_rules(Grid& grid, const BookingRules& rules, CheckedRows rows = CheckedRows::written);
 
+/// The most characters of a staff name or a service item that every charge can store.
+inline constexpr int longest_charged_name = 10;
+
+/// Whether the names typed into `column` are short enough for the bookings that will store them: `length` characters
+/// at most. At the first that is not, the operator is told the limit, the cursor waits in it, and the result is false:
+/// then store nothing. Names that are stored already are not looked at.
+bool keeps_name_length(Grid& grid, const QString& column, int length);
+
 /// Whether a staff field holds a name.
 inline bool names_somebody(const Value& name) {
     return !name.text().trimmed().isEmpty();

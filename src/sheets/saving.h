@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "contracts/shared_controls.h"
 #include "runtime/grid/grid.h"
 
 namespace perivane {
@@ -22,8 +23,9 @@ bool ask_to_save(const std::function<bool()>& save);
 /// The closing question: when the grid has changes, asks whether to store them and on Yes calls `save`, which tells the
 /// operator of a failure itself. True when the window may close, which it may not after a failed save.
 bool save_before_closing(Grid& grid, const std::function<bool()>& save);
-inline bool save_before_closing(Grid& grid) {
-    return save_before_closing(grid, [&] { return save_or_warn(grid); });
+/// The closing question of a sheet's grid, whose save first asks its `may_save` as the toolbar's save does.
+inline bool save_before_closing(SheetGrid& grid) {
+    return save_before_closing(grid, [&] { return (!grid.may_save || grid.may_save()) && save_or_warn(grid); });
 }
 
 }  // namespace perivane

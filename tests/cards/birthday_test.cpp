@@ -55,15 +55,42 @@ TEST_F(BirthdaySheet, AnEmptyLookAheadRemindsOfTodayAsTheListOpenedByHandShows) 
 }
 
 TEST_F(BirthdaySheet, ASearchDropsEditsAndClosingStoresThem) {
+    sql("UPDATE card SET jkrq = '2024-10-08 00:00:00'");
     log_in_to_reminder();
     search("0");
-    overtype(list(), "je", "5");
+    overtype(list(), "lxdh", "5");
     search("0");
     overtype(list(), "lxdh", "123");
     EXPECT_FALSE(list().set_column("kh"));
     expect_box("提示信息", "当前窗口中数据已经改变，是否存储?", QMessageBox::Yes);
     EXPECT_TRUE(window("w_card_srts").close_window());
     EXPECT_THAT(rows("SELECT lxdh, je FROM card WHERE kh = 'today'"), ElementsAre("123|100"));
+}
+
+// A cashier may hold this list as well: the balance moves only with a booking, and the issue date keeps the card's
+// commission in the dated statistics.
+TEST_F(BirthdaySheet, TheBalanceCanOnlyBeReadAndTheIssueDateNotEmptied) {
+    sql("UPDATE card SET jkrq = '2024-10-08 00:00:00', cs = 3");
+    log_in_to_reminder();
+    search("0");
+    for (const char* column : {"je", "cs"}) EXPECT_FALSE(list().set_column(column)) << column;
+    EXPECT_EQ(shown_row(list(), 1).section('|', 5, 6), "100|3");
+
+    overtype(list(), "xm", "林");
+    overtype(list(), "jkrq", "");
+    const QStringList before = rows("SELECT * FROM card");
+    expect_box("提示信息", "当前窗口中数据已经改变，是否存储?", QMessageBox::Yes);
+    expect_box("提示", "发卡日期：请输入日期，例如 2024-03-05。");
+    EXPECT_FALSE(window("w_card_srts").close_window());
+    EXPECT_EQ(list().current_column(), "jkrq");
+    EXPECT_EQ(rows("SELECT * FROM card"), before);
+    EXPECT_EQ(shown_row(list(), 1).section('|', 1, 1), "林");
+
+    type_text("2024-10-09");
+    expect_box("提示信息", "当前窗口中数据已经改变，是否存储?", QMessageBox::Yes);
+    EXPECT_TRUE(window("w_card_srts").close_window());
+    EXPECT_THAT(rows("SELECT xm, je, cs, jkrq FROM card WHERE kh = 'today'"),
+                ElementsAre("林|100|3|2024-10-09 00:00:00"));
 }
 
 }  // namespace

@@ -152,5 +152,27 @@ TEST_F(LookupSheet, ANewNumberTakesTheRecordsAlongOrNothingChanges) {
     EXPECT_THAT(rows("SELECT kh FROM sfsfgl ORDER BY bh"), ElementsAre("7", "1002", "7"));
 }
 
+// A card renumbered onto another's number shows that number over its own holder and balance: as long as the form is
+// not what is stored, the sheet says so.
+TEST_F(LookupSheet, AfterARefusedSaveTheFormIsMarkedAsNotStored) {
+    StaticText& unsaved = control<StaticText>(sheet, "st_1");
+    EXPECT_FALSE(unsaved.isVisible());
+    type_text("1001\n");
+    overtype(card, "kh", "1002");
+    expect_question(QMessageBox::Yes);
+    expect_box("警告", "存储失败! ,请检查输入的关键数据是否正确");
+    EXPECT_FALSE(sheet.close_window());
+    EXPECT_EQ(shown_row(card, 1).section('|', 0, 2), "1002|打折卡|林雅芬");
+    EXPECT_TRUE(unsaved.isVisible());
+    EXPECT_EQ(unsaved.text(), "下面卡片中的修改尚未存储。");
+    EXPECT_TRUE(card.has_changes());
+
+    look_up("1002");  // the search shows the card as it is stored
+    EXPECT_FALSE(unsaved.isVisible());
+    EXPECT_EQ(shown_row(card, 1).section('|', 0, 2), "1002|次卡|赵建国");
+    EXPECT_TRUE(sheet.close_window());
+    EXPECT_EQ(rows("SELECT xm FROM card WHERE kh = '1001'"), QStringList{"林雅芬"});
+}
+
 }  // namespace
 }  // namespace perivane::test

@@ -37,7 +37,8 @@ TEST_F(ExecutablesTest, SetupAsksOnATerminalAndHidesThePassword) {
                 AllOf(HasSubstr("杭州"), HasSubstr("请重新输入"), HasSubstr("不一致"), Not(HasSubstr("secret"))));
     EXPECT_TRUE(setup.echoes());
     EXPECT_THAT(rows("SELECT xqmc, szds FROM xqxx"), ElementsAre("青丝坊|杭州"));
-    EXPECT_EQ(shop_folder::initial_password.in(Profile::read(at_home("shop/perivane.ini")).value()), "secret-2");
+    EXPECT_EQ(shop_folder::initial_password.in(Profile::read(at_home("shop/perivane.ini")).value()), std::nullopt);
+    EXPECT_THAT(rows("SELECT substr(PASS, 1, 10) FROM XT_ZYMD WHERE ZYBH = 'sys'"), ElementsAre("$argon2id$"));
 }
 
 TEST_F(ExecutablesTest, SetupInterruptedAtThePasswordLeavesTheTerminalAndTheFolderAsTheyWere) {

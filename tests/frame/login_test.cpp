@@ -113,6 +113,23 @@ TEST_F(LoginTest, APasswordChangesOnlyWhenEverythingIsRight) {
     EXPECT_EQ(globals().g_zybh, "open");
 }
 
+// The settings file goes onto every backup: the password that the set-up made up stays in it only until sys has one of
+// its own.
+TEST_F(LoginTest, TheMadeUpPasswordLeavesTheSettingsFileWhenSysChangesIt) {
+    const auto change = [this](const QString& keys) {
+        expect_dialog([&](QWidget& /*dialog*/) { type_text(keys); });
+        click(control<QWidget>(window("w_zc"), "cb_3"));
+    };
+    start();
+    change("open\n\nnew 1\nnew 1\n");
+    EXPECT_EQ(shop_folder::initial_password.read(), sys_password);
+    change("SYS\n" + QString(sys_password) + "\nnew 2\nnew 2\n");
+    EXPECT_EQ(shop_folder::initial_password.read(), std::nullopt);
+    EXPECT_NE(shop_folder::database_password.read().value_or(""), "");
+    log_in("sys", "new 2");
+    EXPECT_EQ(globals().g_zybh, "sys");
+}
+
 TEST_F(LoginTest, EscapeLeavesThePasswordDialogOnly) {
     in_password_dialog([](QWidget& /*dialog*/) { press(Qt::Key_Escape); });
     EXPECT_NE(find_window("w_zc"), nullptr);

@@ -69,9 +69,7 @@ TEST_F(TableSheetsTest, WhatTheDatabaseRefusesGetsTheFailureBoxAndStaysInTheGrid
         {"m_dravenn_gzyy", "张师傅\n美发师"},
         {"m_dravenn_gzyy", "\n美发师"},
         {"m_dravenn_gzyy", "阿明"},
-        {"m_dravenn_gzyy", too_long + "\n美发师"},
         {"m_fwxm", "剪发"},
-        {"m_fwxm", too_long},
     };
     for (const auto& [item, keys] : cases) {
         SCOPED_TRACE(keys.toStdString());
@@ -100,6 +98,59 @@ TEST_F(TableSheetsTest, WhatTheDatabaseRefusesGetsTheFailureBoxAndStaysInTheGrid
     verify();
     EXPECT_EQ(parameters.item(1, "csz"), too_long);
     EXPECT_THAT(rows("SELECT csz FROM xtcs"), ElementsAre("7"));
+}
+
+// Every charge stores the service item and both staff names in at most 10 characters: a longer name would be offered in
+// every charge, and every charge would fail.
+TEST_F(TableSheetsTest, NamesLongerThanAChargeKeepsAreRefusedAtTheSave) {
+    sql("INSERT INTO dravenngzyy VALUES ('司马相如相如相如相如相', '美发师');"
+        "INSERT INTO fwxm VALUES ('头皮深层清洁护理套餐加按摩')");
+    const struct {
+        const char* item;
+        const char* window;
+        const char* table;
+        const char* column;
+        const char* keys;  // a name of 11 characters
+        const char* refusal;
+    } cases[] = {
+        {"m_dravenn_gzyy", "w_dravenn_gzyy", "dravenngzyy", "rrxm", "欧阳小明欧阳小明欧阳小\n美发助理",
+         "员工姓名：最多10个字。"},
+        {"m_fwxm", "w_dravenn_fwxx", "fwxm", "fwxm", "ABCDEFGHIJK", "服务项目：最多10个字。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const QString everything = QString("SELECT * FROM %1 ORDER BY 1").arg(c.table);
+        Grid& grid = open_grid(c.item);
+        const QStringList stored = rows(everything);
+        add(c.keys);
+        const int added = grid.row_count();
+        for (const bool closing : {false, true}) {
+            if (closing) expect_question(QMessageBox::Yes);
+            expect_box("提示", c.refusal);
+            if (closing) {
+                EXPECT_FALSE(window(c.window).close_window());
+            } else {
+                click_toolbar("存储");
+            }
+            EXPECT_EQ(grid.current_row(), added);
+            EXPECT_EQ(grid.current_column(), c.column);
+            EXPECT_EQ(rows(everything), stored);
+        }
+        press(Qt::Key_End);
+        press(Qt::Key_Backspace);
+        save();
+        EXPECT_EQ(rows(everything).size(), stored.size() + 1);
+    }
+
+    // A name stored before stays as it is, also when its row changes otherwise.
+    Grid& staff = open_grid("m_dravenn_gzyy");
+    click_cell(staff, 3, "gzzl");
+    type_text("美发助理");
+    save();
+    EXPECT_THAT(rows("SELECT * FROM dravenngzyy ORDER BY 1"),
+                ElementsAre("司马相如相如相如相如相|美发助理", "小李|美发助理", "张师傅|美发师",
+                            "欧阳小明欧阳小明欧阳|美发助理"));
+    EXPECT_THAT(rows("SELECT * FROM fwxm ORDER BY 1"), ElementsAre("ABCDEFGHIJ", "剪发", "头皮深层清洁护理套餐加按摩"));
 }
 
 TEST_F(TableSheetsTest, TheClosingQuestionSavesDropsOrStays) {

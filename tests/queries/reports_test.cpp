@@ -229,7 +229,7 @@ TEST_F(Reports, AFailedQueryLeavesNoStaleRows) {
         ASSERT_THAT(listed, testing::Not(IsEmpty()));
 
         sql(QString("ALTER TABLE %1 RENAME TO mislaid").arg(table));
-        expect_failure(sheet, table);
+        expect_failure(sheet, "数据库操作失败");
         sql(QString("ALTER TABLE mislaid RENAME TO %1").arg(table));
         EXPECT_EQ(find(sheet), listed);
     }
@@ -239,7 +239,7 @@ TEST_F(Reports, AFailedSumShowsNoFigures) {
     Window& sheet = open_sheet("m_tjcx_jytj");
     const QStringList figures = find(sheet);
     sql("ALTER TABLE sfsfgl RENAME TO mislaid");
-    expect_failure(sheet, "sfsfgl");
+    expect_failure(sheet, "数据库操作失败");
     sql("ALTER TABLE mislaid RENAME TO sfsfgl");
     EXPECT_EQ(find(sheet), figures);
 }

@@ -97,7 +97,7 @@ TEST_F(Rights, ChoosingAnAccountShowsItsStoredRightsAndDropsOtherTicks) {
     EXPECT_THAT(stored("02"), ElementsAre("m_zhgl"));
 
     sql("DROP TABLE user_menu");
-    expect_box("数据库错误", testing::HasSubstr("user_menu"));
+    expect_box("数据库错误", "数据库操作失败");
     click_cell(accounts(), 2, "zyxm");
 }
 

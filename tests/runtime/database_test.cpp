@@ -125,7 +125,45 @@ TEST_F(DatabaseTest, TellsWhyItRefusesAValueInChineseAlone) {
         EXPECT_EQ(sqlca().execute(statement).error(), reason) << statement;
         sqlca().rollback();
     }
-    EXPECT_EQ(sqlca().execute("SELECT nothing FROM card").error(), "数据库操作失败（no such column: nothing）");
+}
+
+/// What the program writes to its log meanwhile.
+class CaughtLog {
+public:
+    CaughtLog() : previous_(qInstallMessageHandler(catch_message)) { caught().clear(); }
+    ~CaughtLog() { qInstallMessageHandler(previous_); }
+    CaughtLog(const CaughtLog&) = delete;
+    CaughtLog& operator=(const CaughtLog&) = delete;
+
+    static QStringList& caught() {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void catch_message(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& message) {
+        caught() << message;
+    }
+
+    QtMessageHandler previous_;
+};
+
+// The operator reads Chinese alone; the engine's own words are for the log.
+TEST_F(DatabaseTest, TellsWhyItFailsInChineseAndLogsTheEnginesWords) {
+    const CaughtLog log;
+    EXPECT_EQ(sqlca().execute("SELECT nothing FROM card").error(), "数据库操作失败");
+    sqlca().rollback();
+
+    rows("BEGIN EXCLUSIVE");  // another program holds the lock
+    EXPECT_EQ(add_card("1").error(), "数据库正被其他程序使用，请稍后再试");
+    database().rollback();
+    sqlca().rollback();
+
+    Transaction wrong_password;
+    EXPECT_EQ(wrong_password.connect(sqlca().path(), "wrong").error(),
+              "数据库口令不对，或者文件已损坏、不是本系统的数据库");
+    EXPECT_THAT(log.caught(), ElementsAre("database: no such column: nothing", "database: database is locked",
+                                          "database: file is encrypted or is not a database"));
 }
 
 TEST_F(DatabaseTest, ABegunTransactionKeepsWhatItReadsFromOtherWriters) {

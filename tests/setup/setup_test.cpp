@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "contracts/shop_folder.h"
 #include "harness/shop_test.h"
+#include "setup/new_shop.h"
 
 namespace perivane::test {
 namespace {
@@ -49,6 +52,19 @@ TEST_F(SetupTest, MakesAShopWhoseOwnerCanWorkAtOnce) {
     EXPECT_EQ(globals().g_i_srjg, 7);
 }
 
+// The owner copies the shop folder onto a stick every night: a password typed at the set-up is kept as a hash alone.
+TEST_F(SetupTest, APasswordThatTheOwnerTypedIsWrittenNowhere) {
+    setup::create_shop("typed", {.name = "青丝坊", .city = "杭州", .initial_password = "Typed-2024", .typed = true});
+    QDir::setCurrent("typed");
+    EXPECT_EQ(shop_folder::initial_password.read(), std::nullopt);
+    for (const char* file : {shop_folder::settings_file, shop_folder::database_file})
+        EXPECT_FALSE(contents(file).contains("Typed-2024")) << file;
+
+    expect_box("提示", "没有添加员工信息，请首先添加");
+    log_in("sys", "Typed-2024");
+    EXPECT_EQ(globals().g_zybh, "sys");
+}
+
 TEST_F(SetupTest, NeverTouchesADatabaseAndLeavesNothingHalfMade) {
     const QByteArray before = contents(shop_folder::database_file);
     EXPECT_NE(run_setup({"."}).exit_code, 0);
@@ -83,6 +99,45 @@ TEST_F(SetupTest, BalancesRoundHalfToEvenAndNumbersAreNeverReused) {
 
     sql("INSERT INTO sfptsf (je) VALUES (1); DELETE FROM sfptsf; INSERT INTO sfptsf (je) VALUES (2)");
     EXPECT_THAT(rows("SELECT bh FROM sfptsf"), ElementsAre("2"));
+}
+
+// A user who is not root installs through sudo. Where sudo is missing or keeps the user out, the scripts say what to do
+// before they install anything.
+TEST(InstallingScripts, SayHowToGetSudoAndStop) {
+    const QTemporaryDir bin;
+    const auto put_sudo = [&](const QByteArray& answer) {
+        QFile sudo(bin.filePath("sudo"));
+        ASSERT_TRUE(sudo.open(QFile::WriteOnly));
+        sudo.write("#!/bin/sh\necho '" + answer + "' >&2\nexit 1\n");
+        sudo.close();
+        sudo.setPermissions(sudo.permissions() | QFile::ExeOwner);
+    };
+    ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable("id"), bin.filePath("id")));
+    const auto require_sudo = [&]() -> Outcome {
+        QProcess bash;
+        QProcessEnvironment environment;
+        environment.insert("PATH", bin.path());
+        bash.setProcessEnvironment(environment);
+        bash.setProcessChannelMode(QProcess::MergedChannels);
+        bash.start("/bin/bash",
+                   {"-c", "source '" QT_TESTCASE_SOURCEDIR "/../scripts/prepare.sh' && require_sudo && echo go on"});
+        bash.waitForFinished();
+        return {bash.exitCode(), bash.readAll()};
+    };
+
+    const Outcome missing = require_sudo();
+    EXPECT_EQ(missing.exit_code, 1);
+    EXPECT_THAT(missing.output.toStdString(), testing::HasSubstr("apt-get install sudo"));
+    EXPECT_THAT(missing.output.toStdString(), testing::HasSubstr("then log in again"));
+
+    put_sudo("Sorry, user clerk may not run sudo on desk.");
+    const Outcome kept_out = require_sudo();
+    EXPECT_EQ(kept_out.exit_code, 1);
+    EXPECT_THAT(kept_out.output.toStdString(), testing::HasSubstr("may not use sudo"));
+    EXPECT_THAT(kept_out.output.toStdString(), testing::HasSubstr("sudo\", then log in again"));
+
+    put_sudo("sudo: a password is required");  // then sudo asks for it when it installs
+    EXPECT_EQ(require_sudo().output, "go on\n");
 }
 
 }  // namespace

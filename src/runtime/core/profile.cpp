@@ -54,6 +54,10 @@ void Profile::set_value(const QString& section, const QString& key, const QStrin
     found->value = QString(value).replace('\n', ' ').replace('\r', ' ');
 }
 
+void Profile::remove_value(const QString& section, const QString& key) {
+    std::erase_if(entries_, named(section, key));
+}
+
 bool Profile::write(const QString& path) const {
     QStringList sections;
     for (const Entry& entry : entries_) {

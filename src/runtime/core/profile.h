@@ -16,6 +16,8 @@ public:
     std::optional<QString> value(const QString& section, const QString& key) const;
     /// A line break in `value` becomes a blank.
     void set_value(const QString& section, const QString& key, const QString& value);
+    /// A section that loses its last value goes too.
+    void remove_value(const QString& section, const QString& key);
 
     /// Replaces the file in one step. Only its owner can read it, since settings may be passwords.
     [[nodiscard]] bool write(const QString& path) const;

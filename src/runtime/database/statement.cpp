@@ -50,7 +50,9 @@ QString refusal(sqlite3* connection) {
 SqlResult last_error(sqlite3* connection) {
     if (!connection) return SqlResult::failed("尚未连接到数据库");
     const int code = sqlite3_errcode(connection);
-    const QString detail = code == SQLITE_CONSTRAINT ? refusal(connection) : sqlite3_errmsg(connection);
+    // The engine's own words are English: they go to the log, for whoever looks into the failure.
+    qWarning("database: %s", sqlite3_errmsg(connection));
+    const QString detail = code == SQLITE_CONSTRAINT ? refusal(connection) : QString();
     return SqlResult::failed(detail.isEmpty() ? plain_reason(code)
                                               : QString("%1（%2）").arg(plain_reason(code), detail));
 }
