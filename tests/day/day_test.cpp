@@ -1,5 +1,7 @@
 // A shop's first day, from an empty folder to the evening's figures. Every sum is worked out by hand.
 
+#include <map>
+
 #include "contracts/libraries.h"
 #include "day/front_desk.h"
 
@@ -20,9 +22,20 @@ MATCHER_P(HasWords, words, "") {
     return arg.contains(words);
 }
 
-using DayTest = FrontDesk;
+/// The day is worked by the keyboard alone: on its own, and through each input method that hands every key back.
+class DayTest : public FrontDesk, public testing::WithParamInterface<InputMethod> {};
 
-TEST_F(DayTest, TheFirstDayOfAShopAddsUp) {
+const std::map<InputMethod, std::string> input_method_names{
+    {InputMethod::none, "WithoutInputMethod"}, {InputMethod::fcitx5, "Fcitx5"}, {InputMethod::ibus, "IBus"}};
+/// The part of Qt by which the program hands the keys to the input method; without one, Qt composes accents itself.
+const std::map<InputMethod, QStringList> input_method_plugins{
+    {InputMethod::none, {"libcomposeplatforminputcontextplugin.so"}},
+    {InputMethod::fcitx5, {"libfcitx5platforminputcontextplugin.so"}},
+    {InputMethod::ibus, {"libibusplatforminputcontextplugin.so"}}};
+
+TEST_P(DayTest, TheFirstDayOfAShopAddsUp) {
+    if (!use_input_method(GetParam()))
+        GTEST_SKIP() << "This machine has no " << input_method_names.at(GetParam()) << ".";
     const QString date = today().toString(Qt::ISODate);
 
     // Morning. The owner sets the shop up and logs in. The program runs from the folder that it was moved to.
@@ -32,6 +45,9 @@ TEST_F(DayTest, TheFirstDayOfAShopAddsUp) {
     QStringList libraries{installed("lib/perivane/libperivane-runtime.so")};
     for (const QString name : library_list) libraries << installed("lib/perivane/" + name + ".so");
     ASSERT_THAT(loaded_libraries(), UnorderedElementsAreArray(libraries));
+    QStringList input_method;
+    for (const QString& file : loaded_libraries("platforminputcontexts")) input_method << QFileInfo(file).fileName();
+    ASSERT_EQ(input_method, input_method_plugins.at(GetParam()));
 
     add_staff({{zhang, "美发师"}, {li, "美发助理"}});
     ASSERT_THAT(rows("SELECT * FROM dravenngzyy ORDER BY rowid"), ElementsAre("张师傅|美发师", "小李|美发助理"));
@@ -103,6 +119,10 @@ TEST_F(DayTest, TheFirstDayOfAShopAddsUp) {
     EXPECT_THAT(rows(balances), ElementsAre("1001|打折卡|林雅芬|632|0", "2001|次卡|王建国|450|14"));
     EXPECT_THAT(rows("PRAGMA integrity_check"), ElementsAre("ok"));
 }
+
+INSTANTIATE_TEST_SUITE_P(InputMethods, DayTest,
+                         testing::Values(InputMethod::none, InputMethod::fcitx5, InputMethod::ibus),
+                         [](const auto& method) { return input_method_names.at(method.param); });
 
 }  // namespace
 }  // namespace perivane::test

@@ -1,12 +1,19 @@
 #include "day/installed_test.h"
 
 #include <QDateTime>
+#include <thread>
 
 #include "contracts/shop_folder.h"
 #include "harness/shop_test.h"
 #include "harness/tools.h"
 
 namespace perivane::test {
+namespace {
+
+/// The least time in which an operator sees a window and presses a key in it.
+constexpr std::chrono::milliseconds reaction_time(150);
+
+}  // namespace
 
 InstalledTest::InstalledTest() {
     output_of(CMAKE_PROGRAM, {"--install", BUILD_FOLDER, "--prefix", at_home("unpacked")});
@@ -27,7 +34,8 @@ InstalledTest::InstalledTest() {
 void InstalledTest::TearDown() {
     if (!HasFailure()) return;
     const QDir folder(BUILD_FOLDER "/day");
-    const QString picture = folder.filePath(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png";
+    const QString name = QString(testing::UnitTest::GetInstance()->current_test_info()->name()).replace('/', '-');
+    const QString picture = folder.filePath(name) + ".png";
     if (folder.mkpath(".") && desktop_.screenshot().save(picture))
         std::cerr << "The screen: " << picture.toStdString() << '\n';
     std::cerr << (program_.is_running() ? "The program runs" : "The program does not run") << ", and has printed:\n"
@@ -47,10 +55,18 @@ void InstalledTest::start_program() {
     program_.waitForStarted();
 }
 
-QStringList InstalledTest::loaded_libraries() const {
+bool InstalledTest::use_input_method(InputMethod method) {
+    if (!desktop_.start(method)) return false;
+    QProcessEnvironment environment = desktop_.environment();
+    environment.insert("TZ", program_.processEnvironment().value("TZ"));
+    program_.setProcessEnvironment(environment);
+    return true;
+}
+
+QStringList InstalledTest::loaded_libraries(const QString& folder) const {
     QStringList files;
     for (const QString& line : output_of("cat", {QString("/proc/%1/maps").arg(program_.processId())}).split('\n')) {
-        if (line.contains("/lib/perivane/")) files << line.mid(line.indexOf('/'));
+        if (line.contains('/' + folder + '/')) files << line.mid(line.indexOf('/'));
     }
     files.removeDuplicates();
     return files;
@@ -69,6 +85,9 @@ void InstalledTest::wait_for(const QString& title) {
         if (!program_.is_running()) throw std::runtime_error("the program has ended before " + title.toStdString());
         return desktop_.focused_title() == title;
     });
+    // Nobody types into a window in the instant that it takes the keyboard. With Fcitx 5 such a key can be handed back
+    // to the window that had the keyboard before, since Qt learns of the change only after it has passed the key on.
+    std::this_thread::sleep_for(reaction_time);
 }
 
 void InstalledTest::enter(const QStringList& texts) {

@@ -29,9 +29,11 @@ protected:
     Terminal start_setup() const;
     /// Runs `perivane` in the shop folder.
     void start_program();
+    /// Lets the program started after this type through that input method. False where the machine does not have it.
+    bool use_input_method(InputMethod method);
     Child& program() { return program_; }
-    /// The files of the program's own libraries that it has loaded.
-    QStringList loaded_libraries() const;
+    /// The files that the program has loaded from a folder of that name, such as "lib/perivane" for its own libraries.
+    QStringList loaded_libraries(const QString& folder = "lib/perivane") const;
     /// What another program would read in the shop's database.
     QStringList rows(const QString& select) const;
     QDate today() const { return today_; }

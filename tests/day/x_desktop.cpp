@@ -1,6 +1,7 @@
 #include "day/x_desktop.h"
 
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <span>
 #include <string_view>
 
@@ -52,6 +53,40 @@ XDesktop::XDesktop(const QString& home) : environment_(secluded_environment(home
     window_manager_.setProcessEnvironment(environment_);
     window_manager_.start("openbox", {"--config-file", OPENBOX_SETTINGS});
     wait_until("openbox", [this] { return xdotool({"get_num_desktops"}).toInt() > 0; });
+}
+
+bool XDesktop::start(InputMethod method) {
+    struct Daemon {
+        QString program, qt_module;
+        QStringList arguments;
+        QString ready;  // a command that succeeds once the daemon serves
+    };
+    const Daemon daemon = method == InputMethod::fcitx5
+                              ? Daemon{"fcitx5", "fcitx", {"--keep", "--disable=notificationitem"}, "fcitx5-remote"}
+                              : Daemon{"ibus-daemon", "ibus", {"--xim", "--panel=disable"}, "ibus engine xkb:us::eng"};
+    if (method == InputMethod::none) return true;
+    if (QStandardPaths::findExecutable(daemon.program).isEmpty()) return false;
+
+    const QString bus = "unix:path=" + environment_.value("HOME") + "/session-bus";
+    session_bus_.start("dbus-daemon",
+                       {"--session", "--nofork", "--nopidfile", "--address=" + bus, "--print-address=1"});
+    wait_until("the session bus", [this] { return session_bus_.is_running() && session_bus_.canReadLine(); });
+    environment_.insert("DBUS_SESSION_BUS_ADDRESS", bus);
+
+    input_method_.setProcessEnvironment(environment_);
+    input_method_.setStandardOutputFile(QProcess::nullDevice());
+    input_method_.setStandardErrorFile(QProcess::nullDevice());
+    input_method_.start(daemon.program, daemon.arguments);
+    wait_until(daemon.program, [&] {
+        if (!input_method_.is_running()) throw std::runtime_error(daemon.program.toStdString() + " has ended");
+        QProcess asking;
+        asking.setProcessEnvironment(environment_);
+        asking.startCommand(daemon.ready);
+        return asking.waitForFinished(-1) && asking.exitStatus() == QProcess::NormalExit && asking.exitCode() == 0;
+    });
+    environment_.insert("QT_IM_MODULE", daemon.qt_module);
+    environment_.insert("XMODIFIERS", "@im=" + daemon.qt_module);
+    return true;
 }
 
 QString XDesktop::focused_title() const {

@@ -9,6 +9,9 @@
 
 namespace perivane::test {
 
+/// The input methods that Chinese shops type with. Each hands every key to a daemon and takes it back from there.
+enum class InputMethod { none, fcitx5, ibus };
+
 /// A screen of 1366 x 768 on an X server of its own, with a window manager and a keyboard.
 class XDesktop {
 public:
@@ -17,6 +20,9 @@ public:
 
     /// What a program needs to run on this desktop.
     const QProcessEnvironment& environment() const { return environment_; }
+    /// Starts the input method, on a session bus of its own, for the programs started after this. English is typed
+    /// through it as the test types it. False where the machine does not have it.
+    bool start(InputMethod method);
 
     /// The title of the window that has the keyboard.
     QString focused_title() const;
@@ -35,6 +41,8 @@ private:
     QProcessEnvironment environment_;
     Child server_;
     Child window_manager_;
+    Child session_bus_;
+    Child input_method_;
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection_{nullptr, xcb_disconnect};
     QString added_keys_;  // the characters that have been given one
 };

@@ -11,7 +11,9 @@ KeyRepeats::KeyRepeats() {
 
 bool KeyRepeats::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = watched->isWindowType() ? dynamic_cast<QKeyEvent*>(event) : nullptr;
-    if (!key || key->isAutoRepeat() || key->nativeScanCode() == 0) return false;
+    // A key that an input method hands back may come without its time (Fcitx 5's do), and then every press after a
+    // release of the same key would look like a repeat: only a time that was given can tell one.
+    if (!key || key->isAutoRepeat() || key->nativeScanCode() == 0 || key->timestamp() == 0) return false;
 
     if (key->type() == QEvent::KeyRelease) {
         released_key_ = key->nativeScanCode();
