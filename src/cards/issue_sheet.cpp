@@ -41,7 +41,7 @@ bool w_card_fk::store() {
         return false;
     }
     // The next customer's card, typed over this one, would take its place and its money.
-    dw_2.modify("kh.protect=1");
+    dw_2.apply("kh.protect=1");
     message_box("提示", "发卡成功!\r\n卡号：" + dw_2.item(1, "kh").text());
     return true;
 }
@@ -54,7 +54,7 @@ void w_card_fk::store_and_start_next() {
 
 void w_card_fk::start_card() {
     dw_2.reset();
-    dw_2.modify("kh.protect=0");
+    dw_2.apply("kh.protect=0");
     dw_2.set_item(dw_2.insert_row(), "sfytc", codes::settled_at_month_end);
     dw_2.set_column("kh");
     dw_2.set_focus();

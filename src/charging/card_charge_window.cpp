@@ -18,7 +18,7 @@ void w_belkor_vipsf::wf_findcard(const QString& optype) {
 
     start_charge();
     dw_1.set_item(1, "kh", dw_2.item(1, "kh"));
-    dw_1.modify(is_count_card() ? "je.protect=1 cs.protect=0" : "je.protect=0 cs.protect=1");
+    dw_1.apply(is_count_card() ? "je.protect=1 cs.protect=0" : "je.protect=0 cs.protect=1");
     if (is_count_card()) dw_1.set_item(1, "cs", 1);
 }
 

@@ -29,7 +29,7 @@ void print_directly() {
 void make_grid_editable() {
     StoreView* grid = globals().g_datawindow.get();
     if (!grid) return;
-    grid->modify("DataWindow.ReadOnly=No");
+    grid->apply("DataWindow.ReadOnly=No");
     grid->set_focus();
     grid->trigger("user_xiugai");
 }

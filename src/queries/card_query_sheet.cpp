@@ -25,7 +25,7 @@ w_card_cx::w_card_cx()
     place_label_before(em_4, "st_7", "发卡日期");
     place_label_before(ddplb_1, "st_4", "发卡人姓名");
     cb_2.setFont(make_font(standard_face, 9, QFont::Bold));
-    for (Grid* list : {&dw_1, &dw_2, &dw_3}) list->modify("DataWindow.ReadOnly=Yes");
+    for (Grid* list : {&dw_1, &dw_2, &dw_3}) list->apply("DataWindow.ReadOnly=Yes");
     dw_4.hide();
     dw_4.on_dberror = [](const SqlResult& /*failure*/) { return ErrorBox::suppress; };
 }

@@ -28,7 +28,7 @@ w_gzyy_cx::w_gzyy_cx()
     st_96.set_bounds(heading_line);
     st_96.setFont(make_font(standard_face, 12));
 
-    dw_2.modify("DataWindow.ReadOnly=Yes");
+    dw_2.apply("DataWindow.ReadOnly=Yes");
     fit_columns_into(dw_2);
     pick_rows_of(dw_2, [this](int /*row*/) { cb_2.on_clicked(); });
 

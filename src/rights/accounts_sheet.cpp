@@ -101,7 +101,7 @@ bool w_xt_czrygl::on_closequery() {
 }
 
 void w_xt_czrygl::unlock_grid() {
-    dw_1.modify("DataWindow.ReadOnly=No");
+    dw_1.apply("DataWindow.ReadOnly=No");
     dw_1.set_focus();
 }
 

@@ -31,7 +31,7 @@ private:
     bool save_accounts();
     /// Writes the grid and moves the rights along with the account numbers, in one transaction.
     SqlResult store_accounts();
-    void lock_grid() { dw_1.modify("DataWindow.ReadOnly=Yes"); }
+    void lock_grid() { dw_1.apply("DataWindow.ReadOnly=Yes"); }
     void unlock_grid();
 
     Grid& dw_1 = place_plain_grid("dw_1", "dw_xt_zymd", {0, 8, 2802, 1808}, 10);  // the accounts

@@ -98,7 +98,7 @@ void SearchSheet::fit_columns_into(Grid& list) {
         const int x = scaled(object.bounds.x);
         commands += QString("%1.x=%2 %1.width=%3 ").arg(object.name).arg(x).arg(scaled(object.bounds.right()) - x);
     }
-    list.modify(commands);
+    list.apply(commands);
 }
 
 void SearchSheet::pick_rows_of(SheetGrid& list, std::function<void(int row)> pick) {

@@ -72,7 +72,7 @@ TEST_F(ToolbarTest, EachCommandReachesItsTargetOnceAndNoneAClosedOne) {
         grid.on(event, [&events, event] { events << event; });
     }
     sheet.on("user_daochu", [&] { events << "the sheet's user_daochu"; });
-    grid.modify("DataWindow.ReadOnly=Yes");
+    grid.apply("DataWindow.ReadOnly=Yes");
 
     const auto press_all = [&](StoreView* target) {
         activemenu("01020304070809101112", target);

@@ -228,9 +228,9 @@ TEST_F(GridTest, ScriptsSeeTheTypingAndCanRefuseIt) {
 
 TEST_F(GridTest, ProtectedFieldsAndReadOnlyGridsTakeNoInput) {
     Grid& form = open_new_form();
-    form.modify("kh.protect=1 kplx.protect=1 sr.protect=1");
+    form.apply("kh.protect=1 kplx.protect=1 sr.protect=1");
     type_text("5\n");
-    form.modify("DataWindow.ReadOnly=Yes");
+    form.apply("DataWindow.ReadOnly=Yes");
     type_text("6六\n");
     EXPECT_EQ(shown_row(form, 1), "|次卡||5|||");
 }
@@ -284,7 +284,7 @@ TEST_F(GridTest, ClicksNameTheirRowAndObjectAlsoOnTheEditor) {
     EXPECT_EQ(list.item(list.current_row(), "kh"), "1003");
 
     const QRect amounts = list.object_rect(1, "je");
-    list.modify("je.visible=false");
+    list.apply("je.visible=false");
     EXPECT_EQ(list.hit_test(amounts.center()).object, "tcje");
     EXPECT_TRUE(list.object_rect(0, "je_t").isEmpty());
 }
