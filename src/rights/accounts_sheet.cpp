@@ -5,6 +5,7 @@
 #include "contracts/functions.h"
 #include "contracts/globals.h"
 #include "rights/steps.h"
+#include "runtime/core/password.h"
 #include "runtime/windows/message_box.h"
 #include "sheets/saving.h"
 
@@ -54,6 +55,16 @@ SqlResult move_rights(Transaction& sqlca, const std::vector<NumberChange>& chang
         }
     }
     return {};
+}
+
+/// The grid holds a password as it was typed, and only its hash may reach the database. A hash stays as it is, so a
+/// second try after a failed save stores the typed password once more and not a hash of its hash.
+void hash_typed_passwords(Grid& accounts) {
+    for (int row = 1; row <= accounts.row_count(); ++row) {
+        const Value typed = accounts.item(row, "pass");
+        if (typed.is_null() || typed == accounts.original_item(row, "pass") || is_password_hash(typed.text())) continue;
+        accounts.set_item(row, "pass", hash_password(typed.text()));
+    }
 }
 
 ItemVerdict check_account_number(int /*row*/, const QString& column, const QString& data) {
@@ -138,6 +149,7 @@ SqlResult w_xt_czrygl::store_accounts() {
         const bool given = dw_1.is_new_row(row) ? !after.is_null() : before != after;
         if (given) changes.push_back({before, after});
     }
+    hash_typed_passwords(dw_1);
     return sqlca().atomically([&]() -> SqlResult {
         if (SqlResult written = dw_1.update_database(); !written) return written;
         return move_rights(sqlca(), changes);

@@ -102,6 +102,22 @@ TEST_F(Accounts, APasswordIsStoredAsAHashAndNeverShown) {
     EXPECT_EQ(stored_password("01"), hash);
 }
 
+TEST_F(Accounts, APasswordTypedBeforeAFailedSaveIsStoredByTheNextOne) {
+    Grid& grid = open();
+    click_cell(grid, 1, "pass");
+    type_text("Secret1234\n");
+    grid.set_item(2, "zybh", "01");
+    expect_failed_save();
+    click_toolbar("存储");
+    verify();
+
+    grid.set_item(2, "zybh", "02");
+    click_toolbar("存储");
+    const QString hash = stored_password("01");
+    EXPECT_TRUE(is_password_hash(hash));
+    EXPECT_TRUE(password_matches(hash, "Secret1234"));
+}
+
 TEST_F(Accounts, ABadNumberFailsTheWholeSaveAndKeepsTheRows) {
     sql("UPDATE XT_ZYMD SET zybh = 'ab' WHERE zybh = '02'");
     Grid& grid = open();

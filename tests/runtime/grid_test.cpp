@@ -2,7 +2,6 @@
 
 #include "harness/gallery.h"
 #include "harness/shop_test.h"
-#include "runtime/core/password.h"
 #include "runtime/data/layouts.h"
 
 #include <QApplication>
@@ -235,19 +234,18 @@ TEST_F(GridTest, ProtectedFieldsAndReadOnlyGridsTakeNoInput) {
     EXPECT_EQ(shown_row(form, 1), "|次卡||5|||");
 }
 
-TEST_F(GridTest, APasswordReachesTheRowOnlyAsAHash) {
+TEST_F(GridTest, APasswordCellTakesWhatIsTypedAndNeverShowsIt) {
     Grid& grid = open({.columns = {{"pass", type::text(10)}, {"other", type::text(10)}},
                        .layout = list_layout(
                            {{.name = "pass", .tab = 10, .edit = edit::password(10)}, {.name = "other", .tab = 20}})});
     grid.insert_row();
     type_text("secret\n");
-    const QString stored = grid.item(1, "pass").text();
-    EXPECT_TRUE(is_password_hash(stored) && password_matches(stored, "secret"));
+    EXPECT_EQ(grid.item(1, "pass"), "secret");
 
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(grid.findChild<QLineEdit*>()->text(), "");
     type_text("\n");
-    EXPECT_EQ(grid.item(1, "pass"), stored);
+    EXPECT_EQ(grid.item(1, "pass"), "secret");
     EXPECT_EQ(shown_row(grid, 1), "*****|");
 }
 
