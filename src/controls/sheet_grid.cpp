@@ -1,5 +1,6 @@
 #include "controls/sheet_grid.h"
 
+#include "contracts/user_events.h"
 #include "runtime/windows/message_box.h"
 #include "sheets/saving.h"
 
@@ -13,10 +14,10 @@ constexpr int arrow_inset = 70;
 }  // namespace
 
 u_datawindow::u_datawindow() {
-    on("user_tianjia", [this] { add_row(); });
-    on("user_shanchu", [this] { delete_current_row(); });
-    on("user_cunchu", [this] { save_changes(); });
-    on("user_fangqi", [this] { retrieve(); });
+    on(events::user_tianjia, [this] { add_row(); });
+    on(events::user_shanchu, [this] { delete_current_row(); });
+    on(events::user_cunchu, [this] { save_changes(); });
+    on(events::user_fangqi, [this] { retrieve(); });
     on_enter = [this] { move_on(); };
     on_dberror = [](const SqlResult& /*failure*/) { return ErrorBox::suppress; };
     on_clicked = [this](const GridClick& click) { sort_by_heading(click); };
