@@ -3,6 +3,8 @@
 #include "cards/bookings.h"
 #include "contracts/codes.h"
 #include "contracts/globals.h"
+#include "contracts/toolbar_codes.h"
+#include "contracts/user_events.h"
 #include "runtime/windows/message_box.h"
 #include "sheets/booking_rules.h"
 #include "sheets/saving.h"
@@ -10,10 +12,11 @@
 namespace perivane::cards {
 
 w_card_fk::w_card_fk()
-    : DataSheet({.title = "发卡", .tag = "如何给VIP客户发卡", .bounds = {0, 0, 3355, 1852}}, "0103") {
+    : DataSheet({.title = "发卡", .tag = "如何给VIP客户发卡", .bounds = {0, 0, 3355, 1852}},
+                toolbar::codes({toolbar::add, toolbar::save})) {
     cb_1.on_clicked = [this] { store_and_start_next(); };
-    dw_2.on("user_tianjia", [this] { cb_1.on_clicked(); });
-    dw_2.on("user_cunchu", [this] { store(); });
+    dw_2.on(events::user_tianjia, [this] { cb_1.on_clicked(); });
+    dw_2.on(events::user_cunchu, [this] { store(); });
     dw_2.on_editchanged = [this](int /*row*/, const QString& column, const QString& /*data*/) {
         if (column == "kh") narrow_list();
     };
