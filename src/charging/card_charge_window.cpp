@@ -3,12 +3,13 @@
 #include "charging/card_charge.h"
 #include "contracts/codes.h"
 #include "contracts/globals.h"
+#include "contracts/names.h"
 
 namespace perivane::charging {
 
 w_belkor_vipsf::w_belkor_vipsf()
     : ChargeWindow({.title = "VIP卡收费", .bounds = {0, 0, 1275, 1776}, .trim = Trim::minimize_box, .hidden = true},
-                   "d_belkor_vipsf", "收费") {
+                   names::d_belkor_vipsf, "收费") {
     dw_2.hide();
 }
 
