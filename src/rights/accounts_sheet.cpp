@@ -4,6 +4,8 @@
 
 #include "contracts/functions.h"
 #include "contracts/globals.h"
+#include "contracts/toolbar_codes.h"
+#include "contracts/user_events.h"
 #include "rights/steps.h"
 #include "runtime/core/password.h"
 #include "runtime/windows/message_box.h"
@@ -76,13 +78,14 @@ ItemVerdict check_account_number(int /*row*/, const QString& column, const QStri
 }  // namespace
 
 w_xt_czrygl::w_xt_czrygl()
-    : DataSheet({.title = "账户管理", .bounds = {0, 0, 2857, 1920}, .centred = true}, "0102030412") {
-    dw_1.on("user_tianjia", [this] { add_account(); });
-    dw_1.on("user_shanchu", [this] { delete_account(); });
-    dw_1.on("user_cunchu", [this] { save_accounts(); });
-    dw_1.on("user_fangqi", [this] { dw_1.retrieve(); });
-    dw_1.on("user_qian", [] { message_box("提示", "没有上一步工作"); });
-    dw_1.on("user_hou", [this] { take_step(*this, "m_quolvet", "下一步工作是<权限管理>"); });
+    : DataSheet({.title = "账户管理", .bounds = {0, 0, 2857, 1920}, .centred = true},
+                toolbar::codes({toolbar::add, toolbar::erase, toolbar::save, toolbar::abandon, toolbar::modify})) {
+    dw_1.on(events::user_tianjia, [this] { add_account(); });
+    dw_1.on(events::user_shanchu, [this] { delete_account(); });
+    dw_1.on(events::user_cunchu, [this] { save_accounts(); });
+    dw_1.on(events::user_fangqi, [this] { dw_1.retrieve(); });
+    dw_1.on(events::user_qian, [] { message_box("提示", "没有上一步工作"); });
+    dw_1.on(events::user_hou, [this] { take_step(*this, "m_quolvet", "下一步工作是<权限管理>"); });
 
     dw_1.on_enter = [this] { dw_1.move_on(); };
     dw_1.on_retrieveend = [this](int /*rowcount*/) { lock_grid(); };
