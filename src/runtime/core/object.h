@@ -36,14 +36,6 @@ public:
     bool trigger(UserEvent event);
     /// Runs a user event after the current handler has returned, unless the object is gone by then.
     void post(UserEvent event);
-    // While the libraries move to `UserEvent`.
-    void on(const QString& event, std::function<void()> handler) {
-        on(UserEvent(qPrintable(event)), std::move(handler));
-    }
-    bool trigger(const QString& event) { return trigger(UserEvent(qPrintable(event))); }
-    void post(const QString& event) {
-        post_call([this, event] { trigger(event); });
-    }
     /// Whether any object made so far has given `event` a handler. For tests, which look for events that nobody has.
     static bool is_handled_anywhere(UserEvent event);
     /// Runs `call` after the current handler has returned, unless the object is gone by then.
