@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "contracts/names.h"
 #include "contracts/shop_folder.h"
 #include "runtime/windows/desktop.h"
 #include "runtime/windows/message_box.h"
@@ -29,7 +30,7 @@ void calvessa::on_open() {
     const SelectedRow shop = globals.sqlca.select_row("SELECT xqmc, szds FROM xqxx");
     globals.gs_xjmc = shop[0].text();
     globals.g_szds = shop[1].text();
-    open_window("w_zc");
+    open_window(names::w_zc);
 }
 
 SqlResult calvessa::connect() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/names.h"
 #include "sheets/data_sheet.h"
 
 namespace perivane::cards {
@@ -18,7 +19,7 @@ private:
 
     PictureButton& cb_2 = place_button("cb_2", "查找(&C)", "./sysbmp/cx.ico", {91, 16, 411}, 10);  // searches
     EditMask& em_1 = place<EditMask>("em_1", {626, 16, 283, 92}, 20, "#####");                     // the number of days
-    SheetGrid& dw_2 = place_grid("dw_2", "d_card_srts", {27, 120, 4539, 2040}, 30);                // the cards
+    SheetGrid& dw_2 = place_grid("dw_2", names::d_card_srts, {27, 120, 4539, 2040}, 30);           // the cards
 };
 
 }  // namespace perivane::cards

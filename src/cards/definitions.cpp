@@ -1,5 +1,6 @@
 #include "cards/definitions.h"
 
+#include "contracts/names.h"
 #include "runtime/data/data_store.h"
 #include "sheets/birthdays.h"
 #include "sheets/fields.h"
@@ -60,7 +61,7 @@ Definition d_card_fk() {
                        .heading = "发卡人",
                        .width = left_width,
                        .tab = 100,
-                       .edit = edit::drop_down("d_pop_gzyy", "rrxm")};
+                       .edit = edit::drop_down(names::d_pop_gzyy, "rrxm")};
     const Field commission{.name = "tcje", .heading = "提成金额", .width = middle_width, .tab = 110};
 
     Definition form = card_rows(main_columns + QStringList{"jkr", "tcje", "sfytc"});

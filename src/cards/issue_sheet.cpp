@@ -3,6 +3,8 @@
 #include "cards/bookings.h"
 #include "contracts/codes.h"
 #include "contracts/globals.h"
+#include "contracts/toolbar_codes.h"
+#include "contracts/user_events.h"
 #include "runtime/windows/message_box.h"
 #include "sheets/booking_rules.h"
 #include "sheets/saving.h"
@@ -10,10 +12,11 @@
 namespace perivane::cards {
 
 w_card_fk::w_card_fk()
-    : DataSheet({.title = "发卡", .tag = "如何给VIP客户发卡", .bounds = {0, 0, 3355, 1852}}, "0103") {
+    : DataSheet({.title = "发卡", .tag = "如何给VIP客户发卡", .bounds = {0, 0, 3355, 1852}},
+                toolbar::codes({toolbar::add, toolbar::save})) {
     cb_1.on_clicked = [this] { store_and_start_next(); };
-    dw_2.on("user_tianjia", [this] { cb_1.on_clicked(); });
-    dw_2.on("user_cunchu", [this] { store(); });
+    dw_2.on(events::user_tianjia, [this] { cb_1.on_clicked(); });
+    dw_2.on(events::user_cunchu, [this] { store(); });
     dw_2.on_editchanged = [this](int /*row*/, const QString& column, const QString& /*data*/) {
         if (column == "kh") narrow_list();
     };
@@ -41,7 +44,7 @@ bool w_card_fk::store() {
         return false;
     }
     // The next customer's card, typed over this one, would take its place and its money.
-    dw_2.modify("kh.protect=1");
+    dw_2.apply("kh.protect=1");
     message_box("提示", "发卡成功!\r\n卡号：" + dw_2.item(1, "kh").text());
     return true;
 }
@@ -54,7 +57,7 @@ void w_card_fk::store_and_start_next() {
 
 void w_card_fk::start_card() {
     dw_2.reset();
-    dw_2.modify("kh.protect=0");
+    dw_2.apply("kh.protect=0");
     dw_2.set_item(dw_2.insert_row(), "sfytc", codes::settled_at_month_end);
     dw_2.set_column("kh");
     dw_2.set_focus();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/names.h"
 #include "sheets/data_sheet.h"
 
 namespace perivane::cards {
@@ -20,9 +21,9 @@ private:
     void start_card();
     void narrow_list();
 
-    SheetGrid& dw_2 = place_grid("dw_2", "d_card_fk", {5, 16, 2793, 856}, 30);                   // the new card
+    SheetGrid& dw_2 = place_grid("dw_2", names::d_card_fk, {5, 16, 2793, 856}, 30);              // the new card
     PictureButton& cb_1 = place_button("cb_1", "发卡", "./sysbmp/zc.ico", {2853, 52, 411}, 40);  // issues it
-    SheetGrid& dw_1 = place_grid("dw_1", "d_card_da", {14, 936, 3264, 576}, 40);  // all cards; never saved
+    SheetGrid& dw_1 = place_grid("dw_1", names::d_card_da, {14, 936, 3264, 576}, 40);  // all cards; never saved
 };
 
 }  // namespace perivane::cards

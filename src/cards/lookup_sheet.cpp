@@ -5,6 +5,8 @@
 #include "cards/bookings.h"
 #include "contracts/globals.h"
 #include "contracts/main_menu.h"
+#include "contracts/names.h"
+#include "contracts/user_events.h"
 #include "runtime/drawing/fonts.h"
 #include "runtime/windows/message_box.h"
 #include "sheets/booking_rules.h"
@@ -42,9 +44,9 @@ w_card_op::w_card_op() : DataSheet({.title = "发卡", .bounds = {0, 0, full_wid
     cb_2.on_clicked = [this] {
         if (dw_2.accept_text()) search();
     };
-    cb_1.on_clicked = [this] { hand_card_to("w_card_cz"); };
+    cb_1.on_clicked = [this] { hand_card_to(names::w_card_cz); };
     cb_3.on_clicked = [this] { launch_charge(); };
-    dw_2.on("user_cunchu", [this] { store(); });
+    dw_2.on(events::user_cunchu, [this] { store(); });
 }
 
 void w_card_op::wf_setoptype(const QString& optype) {
@@ -130,7 +132,7 @@ Window* w_card_op::hand_card_to(const QString& window_name) {
 }
 
 void w_card_op::launch_charge() {
-    Window* charge = hand_card_to("w_belkor_vipsf");
+    Window* charge = hand_card_to(names::w_belkor_vipsf);
     if (!charge) return;
     set_width(width_beside_charge);
     charge->move_to(width_beside_charge + charge_offset.x(), main_frame()->workspace_y() + charge_offset.y());

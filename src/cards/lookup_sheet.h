@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/card_windows.h"
+#include "contracts/names.h"
 #include "sheets/data_sheet.h"
 
 namespace perivane::cards {
@@ -34,9 +35,10 @@ private:
     PictureButton& cb_2 = place_button("cb_2", "查找卡片", "./sysbmp/cx.ico", {750, 36, 411}, 20);  // searches
     SingleLineEdit& sle_1 = place<SingleLineEdit>("sle_1", {37, 28, 686, 104}, 10);                 // the card number
     PictureButton& cb_1 = place_button("cb_1", "充值", "./sysbmp/zc.ico", {2853, 216, 411}, 40);    // leads to a top-up
-    SheetGrid& dw_3 = place_grid("dw_3", "d_belkor_belkor_lb", {1696, 1100, 1883, 1152}, 50);  // charges; never saved
-    SheetGrid& dw_1 = place_grid("dw_1", "d_card_czjl", {27, 1100, 1659, 1152}, 40);           // deposits; never saved
-    SheetGrid& dw_2 = place_grid("dw_2", "d_card_fk_find", {5, 188, 2793, 856}, 30);           // the card
+    SheetGrid& dw_3 =
+        place_grid("dw_3", names::d_belkor_belkor_lb, {1696, 1100, 1883, 1152}, 50);       // charges; never saved
+    SheetGrid& dw_1 = place_grid("dw_1", names::d_card_czjl, {27, 1100, 1659, 1152}, 40);  // deposits; never saved
+    SheetGrid& dw_2 = place_grid("dw_2", names::d_card_fk_find, {5, 188, 2793, 856}, 30);  // the card
     StaticText& st_1 = place_label("st_1", "下面卡片中的修改尚未存储。", {1220, 60, 1560, 64});  // after a refused save
 };
 

@@ -2,6 +2,8 @@
 
 #include "cards/bookings.h"
 #include "contracts/globals.h"
+#include "contracts/toolbar_codes.h"
+#include "contracts/user_events.h"
 #include "runtime/core/clock.h"
 #include "sheets/booking_rules.h"
 #include "sheets/query_outcome.h"
@@ -10,11 +12,12 @@
 namespace perivane::cards {
 
 w_card_cz::w_card_cz()
-    : DataSheet({.title = "卡片充值", .bounds = {0, 0, 2894, 1284}, .trim = Trim::minimize_box}, "0304") {
+    : DataSheet({.title = "卡片充值", .bounds = {0, 0, 2894, 1284}, .trim = Trim::minimize_box},
+                toolbar::codes({toolbar::save, toolbar::abandon})) {
     cb_1.on_clicked = [this] { store(); };
     // By way of the button, whose script is not entered again while it waits in a box.
-    dw_2.on("user_cunchu", [this] { cb_1.on_clicked(); });
-    dw_2.on("user_fangqi", [this] {
+    dw_2.on(events::user_cunchu, [this] { cb_1.on_clicked(); });
+    dw_2.on(events::user_fangqi, [this] {
         start_entry();
         appear();  // the click on the toolbar has taken the keyboard to the frame
     });

@@ -3,12 +3,13 @@
 #include "charging/card_charge.h"
 #include "contracts/codes.h"
 #include "contracts/globals.h"
+#include "contracts/names.h"
 
 namespace perivane::charging {
 
 w_belkor_vipsf::w_belkor_vipsf()
     : ChargeWindow({.title = "VIP卡收费", .bounds = {0, 0, 1275, 1776}, .trim = Trim::minimize_box, .hidden = true},
-                   "d_belkor_vipsf", "收费") {
+                   names::d_belkor_vipsf, "收费") {
     dw_2.hide();
 }
 
@@ -18,7 +19,7 @@ void w_belkor_vipsf::wf_findcard(const QString& optype) {
 
     start_charge();
     dw_1.set_item(1, "kh", dw_2.item(1, "kh"));
-    dw_1.modify(is_count_card() ? "je.protect=1 cs.protect=0" : "je.protect=0 cs.protect=1");
+    dw_1.apply(is_count_card() ? "je.protect=1 cs.protect=0" : "je.protect=0 cs.protect=1");
     if (is_count_card()) dw_1.set_item(1, "cs", 1);
 }
 

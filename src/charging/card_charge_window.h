@@ -2,6 +2,7 @@
 
 #include "charging/charge_window.h"
 #include "contracts/card_windows.h"
+#include "contracts/names.h"
 
 namespace perivane::charging {
 
@@ -20,7 +21,7 @@ private:
 
     bool is_count_card() const;
 
-    Grid& dw_2 = place_plain_grid("dw_2", "d_card_fk_cz", {}, 0);  // the card; never shown and never saved
+    Grid& dw_2 = place_plain_grid("dw_2", names::d_card_fk_cz, {}, 0);  // the card; never shown and never saved
 };
 
 }  // namespace perivane::charging

@@ -1,5 +1,6 @@
 #include "charging/definitions.h"
 
+#include "contracts/names.h"
 #include "sheets/fields.h"
 #include "sheets/table_rows.h"
 
@@ -36,9 +37,9 @@ Layout charge_form(std::vector<Field> upper_fields, const QString& caption = {})
     std::vector<Field> fields = std::move(upper_fields);
     fields.insert(fields.end(),
                   {
-                      {.name = "mfsmz", .heading = "美发师名字", .edit = edit::drop_down("d_pop_mfs", "rrxm")},
+                      {.name = "mfsmz", .heading = "美发师名字", .edit = edit::drop_down(names::d_pop_mfs, "rrxm")},
                       {.name = "mfstc", .heading = "美发师提成"},
-                      {.name = "mfzlmz", .heading = "美发助理名字", .edit = edit::drop_down("d_pop_mfzl", "rrxm")},
+                      {.name = "mfzlmz", .heading = "美发助理名字", .edit = edit::drop_down(names::d_pop_mfzl, "rrxm")},
                       {.name = "mfzltc", .heading = "美发助理提成"},
                       settlement_field(0, 0),
                       masked_date_field("sfrq", "收费日期", 0, 0),
@@ -56,7 +57,7 @@ Layout charge_form(std::vector<Field> upper_fields, const QString& caption = {})
 }
 
 Field service_field() {
-    return {.name = "fwxm", .heading = "服务项目", .edit = edit::drop_down("d_pop_fwxm", "fwxm")};
+    return {.name = "fwxm", .heading = "服务项目", .edit = edit::drop_down(names::d_pop_fwxm, "fwxm")};
 }
 
 Field amount_field() {

@@ -2,6 +2,7 @@
 
 #include "contracts/functions.h"
 #include "contracts/globals.h"
+#include "contracts/names.h"
 
 namespace perivane::charging {
 
@@ -10,7 +11,7 @@ w_belkor_ptsf::w_belkor_ptsf()
                     .tag = "没有办卡的客户如何收费",
                     .bounds = {0, 0, 1275, 1688},
                     .trim = Trim::minimize_box},
-                   "d_belkor_ptsf", "普通收费") {}
+                   names::d_belkor_ptsf, "普通收费") {}
 
 void w_belkor_ptsf::start() {
     f_center(*this);

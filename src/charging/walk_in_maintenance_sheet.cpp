@@ -1,6 +1,8 @@
 #include "charging/walk_in_maintenance_sheet.h"
 
 #include "charging/definitions.h"
+#include "contracts/names.h"
+#include "contracts/user_events.h"
 #include "sheets/booking_rules.h"
 #include "sheets/fields.h"
 #include "sheets/page_margins.h"
@@ -24,10 +26,10 @@ Definition d_belkor_ptsf_wh() {
 }
 
 w_ptsf_wh::w_ptsf_wh()
-    : PeriodSheet({.title = "普通收费信息维护", .bounds = {0, 0, 4197, 2748}}, "d_belkor_ptsf_wh",
+    : PeriodSheet({.title = "普通收费信息维护", .bounds = {0, 0, 4197, 2748}}, names::d_belkor_ptsf_wh,
                   {18, 156, 4142, 2330}) {
-    place_grid_button("cb_4", "删除收费记录", dw_1, "user_shanchu", 2);
-    place_grid_button("cb_3", "保存收费记录", dw_1, "user_cunchu", 1);
+    place_grid_button("cb_4", "删除收费记录", dw_1, events::user_shanchu, 2);
+    place_grid_button("cb_3", "保存收费记录", dw_1, events::user_cunchu, 1);
     dw_1.may_save = [this] { return keeps_booking_rules(dw_1, charge_rules); };
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "contracts/names.h"
 #include "runtime/windows/desktop.h"
 
 namespace perivane {
@@ -20,7 +21,7 @@ protected:
 
 /// Does nothing when the lookup sheet has been closed meanwhile.
 inline void refresh_card_lookup() {
-    if (auto* lookup = find_window<CardLookup>("w_card_op")) lookup->wf_refresh();
+    if (auto* lookup = find_window<CardLookup>(names::w_card_op)) lookup->wf_refresh();
 }
 
 /// `w_card_cz` and `w_belkor_vipsf`, the windows that the lookup sheet opens for one card.

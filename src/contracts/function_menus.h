@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contracts/names.h"
+
 #include <vector>
 
 namespace perivane {
@@ -32,40 +34,40 @@ inline std::vector<FunctionMenu> function_menus() {
     // clang-format off
     return {
         {"m_vipcardm", "VIP卡管理", {
-            {.name = "m_madecard", .text = "发卡", .sheet = "w_card_fk", .picture = "Custom023!",
+            {.name = "m_madecard", .text = "发卡", .sheet = names::w_card_fk, .picture = "Custom023!",
              .microhelp = "发卡", .toolbar_text = "发卡", .on_toolbar = true},
-            {.name = "m_addmony", .text = "充值", .sheet = "w_card_op", .picture = "Custom048!",
+            {.name = "m_addmony", .text = "充值", .sheet = names::w_card_op, .picture = "Custom048!",
              .microhelp = "充值", .toolbar_text = "充值", .on_toolbar = true, .lookup_mode = "cz"},
-            {.name = "m_cardinfom", .text = "卡片信息维护", .sheet = "w_card_wh", .picture = "ArrangeIcons!",
+            {.name = "m_cardinfom", .text = "卡片信息维护", .sheet = names::w_card_wh, .picture = "ArrangeIcons!",
              .window_list = 4},
         }},
         {"m_belkor", "收费", {
-            {.name = "m_vipcardmony", .text = "VIP卡客户收费", .sheet = "w_card_op", .picture = "Custom072!",
+            {.name = "m_vipcardmony", .text = "VIP卡客户收费", .sheet = names::w_card_op, .picture = "Custom072!",
              .microhelp = "VIP卡客户收费", .toolbar_text = "VIP收费", .on_toolbar = true, .toolbar_space = 1,
              .lookup_mode = "belkor"},
-            {.name = "m_ptkhsf", .text = "普通客户收费", .sheet = "w_belkor_ptsf", .picture = "Custom082!",
+            {.name = "m_ptkhsf", .text = "普通客户收费", .sheet = names::w_belkor_ptsf, .picture = "Custom082!",
              .microhelp = "普通客户收费", .toolbar_text = "普通收费", .on_toolbar = true},
-            {.name = "m_sfxxwh", .text = "收费信息维护", .sheet = "w_ptsf_wh", .picture = "ArrangeIcons!",
+            {.name = "m_sfxxwh", .text = "收费信息维护", .sheet = names::w_ptsf_wh, .picture = "ArrangeIcons!",
              .window_list = 4},
         }},
         {"m_xtgl", "系统管理", {
-            {.name = "m_xtcs", .text = "系统参数设定", .sheet = "w_dravenn_cssz", .picture = "InsertReturn!"},
-            {.name = "m_dravenn_gzyy", .text = "工作人员维护", .sheet = "w_dravenn_gzyy", .picture = "Custom026!"},
-            {.name = "m_fwxm", .text = "服务项目维护", .sheet = "w_dravenn_fwxx", .picture = "EditObject!"},
+            {.name = "m_xtcs", .text = "系统参数设定", .sheet = names::w_dravenn_cssz, .picture = "InsertReturn!"},
+            {.name = "m_dravenn_gzyy", .text = "工作人员维护", .sheet = names::w_dravenn_gzyy, .picture = "Custom026!"},
+            {.name = "m_fwxm", .text = "服务项目维护", .sheet = names::w_dravenn_fwxx, .picture = "EditObject!"},
         }},
         {"m_dravenn", "权限管理", {
-            {.name = "m_zhgl", .text = "账户管理", .sheet = "w_xt_czrygl", .picture = R"(.\sysbmp\zhanghu.bmp)"},
-            {.name = "m_quolvet", .text = "权限管理", .sheet = "w_szqx", .picture = R"(.\sysbmp\quanxian.bmp)",
+            {.name = "m_zhgl", .text = "账户管理", .sheet = names::w_xt_czrygl, .picture = R"(.\sysbmp\zhanghu.bmp)"},
+            {.name = "m_quolvet", .text = "权限管理", .sheet = names::w_szqx, .picture = R"(.\sysbmp\quanxian.bmp)",
              .fills_frame = true},
         }},
         {"m_cx", "查询统计", {
-            {.name = "m_cardinfo", .text = "卡片信息查询", .sheet = "w_card_cx", .picture = "Custom062!"},
-            {.name = "m_sfcx", .text = "收费查询", .sheet = "w_belkor_cx", .picture = "Find!",
+            {.name = "m_cardinfo", .text = "卡片信息查询", .sheet = names::w_card_cx, .picture = "Custom062!"},
+            {.name = "m_sfcx", .text = "收费查询", .sheet = names::w_belkor_cx, .picture = "Find!",
              .microhelp = "收费信息查询", .toolbar_text = "收费查询"},
-            {.name = "m_yggztj", .text = "员工工作统计", .sheet = "w_gzyy_cx", .picture = "Graph!",
+            {.name = "m_yggztj", .text = "员工工作统计", .sheet = names::w_gzyy_cx, .picture = "Graph!",
              .microhelp = "员工工作统计", .toolbar_text = "工作统计", .on_toolbar = true, .toolbar_space = 1},
-            {.name = "m_stravel_srkh", .text = "过生日客户查询", .sheet = "w_card_srts"},
-            {.name = "m_tjcx_jytj", .text = "经营统计", .sheet = "w_stravel_jyfx", .picture = "ComputeSum!",
+            {.name = "m_stravel_srkh", .text = "过生日客户查询", .sheet = names::w_card_srts},
+            {.name = "m_tjcx_jytj", .text = "经营统计", .sheet = names::w_stravel_jyfx, .picture = "ComputeSum!",
              .toolbar_text = "经营统计", .on_toolbar = true},
         }},
     };

@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "contracts/names.h"
+
 namespace perivane {
 
 /// The class of the application object.
-inline constexpr auto application_name = "calvessa";
+inline constexpr auto application_name = names::calvessa;
 
 /// The libraries that make up the program, in the order in which they are loaded.
 inline constexpr std::array library_list{

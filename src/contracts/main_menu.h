@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/names.h"
 #include "runtime/windows/desktop.h"
 #include "runtime/windows/frame.h"
 
@@ -7,7 +8,7 @@ namespace perivane {
 
 /// `w_main`; null before the login and after it has closed.
 inline Frame* main_frame() {
-    return find_window<Frame>("w_main");
+    return find_window<Frame>(names::w_main);
 }
 
 /// The live `m_main`; null while there is no frame.

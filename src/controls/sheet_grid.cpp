@@ -1,5 +1,6 @@
 #include "controls/sheet_grid.h"
 
+#include "contracts/user_events.h"
 #include "runtime/windows/message_box.h"
 #include "sheets/saving.h"
 
@@ -13,10 +14,10 @@ constexpr int arrow_inset = 70;
 }  // namespace
 
 u_datawindow::u_datawindow() {
-    on("user_tianjia", [this] { add_row(); });
-    on("user_shanchu", [this] { delete_current_row(); });
-    on("user_cunchu", [this] { save_changes(); });
-    on("user_fangqi", [this] { retrieve(); });
+    on(events::user_tianjia, [this] { add_row(); });
+    on(events::user_shanchu, [this] { delete_current_row(); });
+    on(events::user_cunchu, [this] { save_changes(); });
+    on(events::user_fangqi, [this] { retrieve(); });
     on_enter = [this] { move_on(); };
     on_dberror = [](const SqlResult& /*failure*/) { return ErrorBox::suppress; };
     on_clicked = [this](const GridClick& click) { sort_by_heading(click); };
@@ -46,15 +47,15 @@ void u_datawindow::sort_by_heading(const GridClick& click) {
     const QString column = heading.left(heading.size() - 2);
     const bool descending = column == i_str_oldcol && describe("p_sort.filename") == arrow_up;
     if (column == i_str_oldcol) {
-        modify("p_sort.filename='" + (descending ? arrow_down : arrow_up) + "'");
+        apply("p_sort.filename='" + (descending ? arrow_down : arrow_up) + "'");
     } else {
         i_str_oldcol = column;
-        const int x = describe(heading + ".x").toInt() + describe(heading + ".width").toInt() - arrow_inset;
-        modify("destroy p_sort");
-        modify(QString(R"(create bitmap(band=foreground filename="%1" x="%2" y="17" height="65" width="65" )"
-                       R"(border="0" name=p_sort visible="1"))")
-                   .arg(arrow_up)
-                   .arg(x));
+        const int x = describe_number(heading + ".x") + describe_number(heading + ".width") - arrow_inset;
+        if (definition().layout.find("p_sort")) apply("destroy p_sort");
+        apply(QString(R"(create bitmap(band=foreground filename="%1" x="%2" y="17" height="65" width="65" )"
+                      R"(border="0" name=p_sort visible="1"))")
+                  .arg(arrow_up)
+                  .arg(x));
     }
     if (set_sort(column + (descending ? " D" : " A"))) sort();
 }

@@ -1,5 +1,6 @@
 #include "controls/toolbar_tuner.h"
 
+#include "contracts/names.h"
 #include "runtime/drawing/fonts.h"
 #include "runtime/windows/frame.h"
 
@@ -43,7 +44,7 @@ void uo_toolbarutil::of_displayseperator() {
 }
 
 bool f_create_toolbarutil(std::unique_ptr<ToolbarTuner>& auo_toolbarutil) {
-    auo_toolbarutil = create_object<ToolbarTuner>("uo_toolbarutil");
+    auo_toolbarutil = create_object<ToolbarTuner>(names::uo_toolbarutil);
     return true;
 }
 

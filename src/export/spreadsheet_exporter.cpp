@@ -1,5 +1,6 @@
 #include "export/spreadsheet_exporter.h"
 
+#include "contracts/names.h"
 #include "export/definitions.h"
 #include "runtime/data/cell_text.h"
 #include "runtime/output/spreadsheet.h"
@@ -27,7 +28,7 @@ QString title_of(const DataStore& grid, const QString& field) {
 /// From left to right.
 std::vector<FileColumn> file_columns(const DataStore& grid) {
     const Layout& layout = grid.definition().layout;
-    DataStore ds_col("dw_savetoexcel_columns");
+    DataStore ds_col(names::dw_savetoexcel_columns);
     for (const LayoutObject& object : layout.objects) {
         if (!is_exported(object)) continue;
         const int row = ds_col.insert_row();

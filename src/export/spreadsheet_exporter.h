@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/names.h"
 #include "contracts/shared_controls.h"
 
 namespace perivane::exporting {
@@ -12,7 +13,7 @@ public:
     void uf_savatoexcel(Grid& dw_1, const QString& filename) override;
 
 private:
-    Grid& ds_tmp = place<Grid>("ds_tmp", {}, 0, "dw_savetoexcel");  // the cells of the last file
+    Grid& ds_tmp = place<Grid>("ds_tmp", {}, 0, names::dw_savetoexcel);  // the cells of the last file
 };
 
 }  // namespace perivane::exporting

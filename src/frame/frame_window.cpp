@@ -4,6 +4,8 @@
 #include "contracts/function_menus.h"
 #include "contracts/functions.h"
 #include "contracts/globals.h"
+#include "contracts/names.h"
+#include "contracts/user_events.h"
 #include "runtime/drawing/units.h"
 #include "runtime/windows/message_box.h"
 #include "sheets/birthdays.h"
@@ -29,7 +31,7 @@ bool has_near_birthdays() {
 }  // namespace
 
 w_main::w_main()
-    : Frame({.bounds = {5, 16, 4709, 3064}, .kind = WindowKind::frame}, create_object<MenuItem>("m_main")) {}
+    : Frame({.bounds = {5, 16, 4709, 3064}, .kind = WindowKind::frame}, create_object<MenuItem>(names::m_main)) {}
 
 void w_main::on_open() {
     const Globals& shared = globals();
@@ -61,7 +63,7 @@ void w_main::on_close() {
 }
 
 void w_main::dress_status_bar() {
-    QWidget* bar = create_object<StatusBarFinder>("nvo_pbwindow")->of_getstatusbar(this);
+    QWidget* bar = create_object<StatusBarFinder>(names::nvo_pbwindow)->of_getstatusbar(this);
     if (!bar) return;
 
     const Bounds progress{0, border_width, progress_width, units_down(bar->height()) - border_width};
@@ -70,9 +72,9 @@ void w_main::dress_status_bar() {
     iuoprogressbar->setParent(bar);
     iuo_czy->setParent(bar);
 
-    on("user_setczy", [this] { name_operator(); });
-    on("ue_stepit", [this] { iuoprogressbar->of_stepit(); });
-    on("user_resetp", [this] { iuoprogressbar->of_setpos(0); });
+    on(events::user_setczy, [this] { name_operator(); });
+    on(events::ue_stepit, [this] { iuoprogressbar->of_stepit(); });
+    on(events::user_resetp, [this] { iuoprogressbar->of_setpos(0); });
 }
 
 void w_main::name_operator() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/menu_engine.h"
+#include "contracts/names.h"
 #include "contracts/status_bar.h"
 #include "runtime/data/data_store.h"
 #include "runtime/windows/frame.h"
@@ -30,10 +31,11 @@ private:
     bool reaches(const QString& item_name);
     void open_start_sheets();
 
-    DataStore ds_menu{"dw_output"};   // the operator's rights
-    Ref<ProgressBar> iuoprogressbar;  // in the status bar, for whoever triggers `ue_stepit` and `user_resetp`
-    Ref<SingleLineEdit> iuo_czy;      // beside it, the operator's name
-    std::unique_ptr<MenuEngine> inv_supermenu = create_object<MenuEngine>("nvo_supermenu_class");  // paints the menus
+    DataStore ds_menu{names::dw_output};  // the operator's rights
+    Ref<ProgressBar> iuoprogressbar;      // in the status bar, for whoever triggers `ue_stepit` and `user_resetp`
+    Ref<SingleLineEdit> iuo_czy;          // beside it, the operator's name
+    std::unique_ptr<MenuEngine> inv_supermenu =
+        create_object<MenuEngine>(names::nvo_supermenu_class);  // paints the menus
 };
 
 }  // namespace perivane::frame

@@ -1,7 +1,9 @@
 #include "frame/login_window.h"
 
 #include "contracts/globals.h"
+#include "contracts/names.h"
 #include "contracts/shop_folder.h"
+#include "contracts/user_events.h"
 #include "frame/accounts.h"
 #include "runtime/windows/desktop.h"
 
@@ -15,7 +17,7 @@ w_zc::w_zc() : PasswordWindow({.bounds = {0, 0, 2149, 1136}, .trim = Trim::title
     chain({&sle_1, &sle_2}, cb_1);
     cb_1.on_clicked = [this] { try_login(); };
     cb_2.on_clicked = [this] { close_window(); };
-    cb_3.on_clicked = [] { open_window("w_gkl"); };
+    cb_3.on_clicked = [] { open_window(names::w_gkl); };
 }
 
 void w_zc::on_open() {
@@ -33,7 +35,7 @@ void w_zc::try_login() {
     shared.g_qxbh = admitted->is_administrator ? shared.g_glyqxbh : admitted->number;
 
     hide();  // the frame may have notices for the operator before it has finished opening
-    if (Window* frame = open_window("w_main")) frame->post("user_setczy");
+    if (Window* frame = open_window(names::w_main)) frame->post(events::user_setczy);
     close_window();
 }
 

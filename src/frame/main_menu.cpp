@@ -4,6 +4,7 @@
 #include "contracts/function_menus.h"
 #include "contracts/globals.h"
 #include "contracts/main_menu.h"
+#include "contracts/names.h"
 #include "frame/toolbar_commands.h"
 
 namespace perivane::frame {
@@ -38,7 +39,7 @@ QString help_page_in_context() {
 
 }  // namespace
 
-m_main::m_main() : MenuItem("m_main") {
+m_main::m_main() : MenuItem(names::m_main) {
     for (const FunctionMenu& functions : function_menus()) add_function_menu(*this, functions);
     add_command_menu(*this);
     item("m_com99").on_clicked = [this] { show_help(help_page_in_context()); };
@@ -53,7 +54,7 @@ void m_main::add_help_menu() {
     menu.add("m_-1", "-");
     MenuItem& about = menu.add("m_about1", "联系我们");
     about.set_toolbar_item({.picture = R"(.\sysbmp\guanyu.bmp)", .visible = false});
-    about.on_clicked = [] { main_frame()->open_sheet("w_about"); };
+    about.on_clicked = [] { main_frame()->open_sheet(names::w_about); };
     menu.add("m_-", "-");
 }
 

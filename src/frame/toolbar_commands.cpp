@@ -4,22 +4,25 @@
 
 #include "contracts/globals.h"
 #include "contracts/main_menu.h"
+#include "contracts/names.h"
+#include "contracts/toolbar_codes.h"
+#include "contracts/user_events.h"
 #include "runtime/windows/message_box.h"
 #include "sheets/shop_heading.h"
 
 namespace perivane::frame {
 namespace {
 
-void trigger_on_grid(const char* event) {
+void trigger_on_grid(UserEvent event) {
     if (StoreView* grid = globals().g_datawindow.get()) grid->trigger(event);
 }
 
 void delete_after_question() {
-    if (ask_yes_no("提示", "您确实要清除指定信息吗")) trigger_on_grid("user_shanchu");
+    if (ask_yes_no("提示", "您确实要清除指定信息吗")) trigger_on_grid(events::user_shanchu);
 }
 
 void export_grid() {
-    if (StoreView* grid = globals().g_datawindow.get()) grid->parent_window()->trigger("user_daochu");
+    if (StoreView* grid = globals().g_datawindow.get()) grid->parent_window()->trigger(events::user_daochu);
 }
 
 void print_directly() {
@@ -29,20 +32,20 @@ void print_directly() {
 void make_grid_editable() {
     StoreView* grid = globals().g_datawindow.get();
     if (!grid) return;
-    grid->modify("DataWindow.ReadOnly=No");
+    grid->apply("DataWindow.ReadOnly=No");
     grid->set_focus();
-    grid->trigger("user_xiugai");
+    grid->trigger(events::user_xiugai);
 }
 
 void close_active_sheet() {
     Frame& frame = *main_frame();
     Window* sheet = frame.active_sheet();
-    (sheet && sheet->class_name() != "w_mainbmp" ? *sheet : frame).close_window();
+    (sheet && sheet->class_name() != names::w_mainbmp ? *sheet : frame).close_window();
 }
 
 /// A command of the frame's toolbar: its item `m_com<number>` and what a click on it does.
 struct Command {
-    int number;  // of its item's name, and its code
+    toolbar::Code code;  // its number is that of its item's name
     const char* text;
     const char* microhelp;
     const char* picture;
@@ -50,26 +53,28 @@ struct Command {
     void (*run)();
     bool has_code = true;
 
-    QString item_name() const { return "m_com" + QString::number(number); }
+    QString item_name() const { return "m_com" + QString::number(code.number); }
 };
 
 constexpr std::array commands{
-    Command{1, "添加", "添加", "Insert5!", "添加", [] { trigger_on_grid("user_tianjia"); }},
-    Command{2, "删除", "删除", R"(.\sysbmp\del.bmp)", "删除", delete_after_question},
-    Command{3, "存储", "存储", "Save!", "存储", [] { trigger_on_grid("user_cunchu"); }},
-    Command{4, "放弃", "刷新", "Undo!", "刷新", [] { trigger_on_grid("user_fangqi"); }},
-    Command{5, "打印", "打印", "Print!", "打印", [] { open_window("w_morvanec_print"); }},
-    Command{6, "制作报表", "制作报表", "UpdateReturn!", "制作报表", [] { trigger_on_grid("user_zhizuobaobiao"); },
-            false},
-    Command{7, "导出数据", "将信息导入Excel中", "Custom043!", "Excel", export_grid},
-    Command{8, "排序", "排序", "Continue!", "排序", [] {}},
-    Command{9, "计算", "计算", "Custom060!", "计算", [] { trigger_on_grid("user_quanbujisuan"); }},
-    Command{10, "转至之前的操作", "上一步", "Custom036!", "上一步", [] { trigger_on_grid("user_qian"); }},
-    Command{11, "转至之后的操作", "下一步", "Custom035!", "下一步", [] { trigger_on_grid("user_hou"); }},
-    Command{12, "修改", "修改", "DosEdit5!", "更改", make_grid_editable},
-    Command{13, "添加条件", "添加条件", "EnglishEdit!", "添加条件", [] { trigger_on_grid("user_tianjiatiaojian"); },
-            false},
-    Command{14, "打印", "打印", "Print!", "打印", print_directly},
+    Command{toolbar::add, "添加", "添加", "Insert5!", "添加", [] { trigger_on_grid(events::user_tianjia); }},
+    Command{toolbar::erase, "删除", "删除", R"(.\sysbmp\del.bmp)", "删除", delete_after_question},
+    Command{toolbar::save, "存储", "存储", "Save!", "存储", [] { trigger_on_grid(events::user_cunchu); }},
+    Command{toolbar::abandon, "放弃", "刷新", "Undo!", "刷新", [] { trigger_on_grid(events::user_fangqi); }},
+    Command{toolbar::print_dialog, "打印", "打印", "Print!", "打印", [] { open_window(names::w_morvanec_print); }},
+    Command{toolbar::make_report, "制作报表", "制作报表", "UpdateReturn!", "制作报表",
+            [] { trigger_on_grid(events::user_zhizuobaobiao); }, false},
+    Command{toolbar::export_data, "导出数据", "将信息导入Excel中", "Custom043!", "Excel", export_grid},
+    Command{toolbar::sort, "排序", "排序", "Continue!", "排序", [] {}},
+    Command{toolbar::compute, "计算", "计算", "Custom060!", "计算", [] { trigger_on_grid(events::user_quanbujisuan); }},
+    Command{toolbar::previous_step, "转至之前的操作", "上一步", "Custom036!", "上一步",
+            [] { trigger_on_grid(events::user_qian); }},
+    Command{toolbar::next_step, "转至之后的操作", "下一步", "Custom035!", "下一步",
+            [] { trigger_on_grid(events::user_hou); }},
+    Command{toolbar::modify, "修改", "修改", "DosEdit5!", "更改", make_grid_editable},
+    Command{toolbar::add_condition, "添加条件", "添加条件", "EnglishEdit!", "添加条件",
+            [] { trigger_on_grid(events::user_tianjiatiaojian); }, false},
+    Command{toolbar::print, "打印", "打印", "Print!", "打印", print_directly},
 };
 
 constexpr int first_command_order = 20;
@@ -119,7 +124,7 @@ void activemenu(const QString& menu, StoreView* dw) {
         ToolbarItem face = item.toolbar_item();
         face.visible = false;
         for (int at = 0; at < menu.size(); at += 2) {
-            if (menu.mid(at, 2).toInt() != command.number) continue;
+            if (menu.mid(at, 2).toInt() != command.code.number) continue;
             face.visible = true;
             face.order = first_command_order + at / 2;
         }

@@ -1,6 +1,7 @@
 // The shared controls, the drawn buttons and the menu engine.
 
 #include "buttons/xp_button.h"
+#include "contracts/names.h"
 #include "controls/focus_edits.h"
 #include "controls/picture_progress_bar.h"
 #include "controls/proportional_resize.h"
@@ -16,15 +17,15 @@ using namespace perivane;
 
 void perivane_register(Registry& registry) {
     // controls
-    registry.add_class<controls::u_datawindow>("u_datawindow");
-    registry.add_class<controls::nvo_pbwindow>("nvo_pbwindow");
-    registry.add_class<controls::uo_comctl_progressbar>("uo_comctl_progressbar");
-    registry.add_class<controls::uo_edit>("uo_edit");
-    registry.add_class<controls::uo_toolbarutil>("uo_toolbarutil");
-    registry.add_class<controls::uo_bz_edit>("uo_bz_edit");
-    registry.add_class<controls::uo_bz_editmask>("uo_bz_editmask");
-    registry.add_class<controls::uo_bz_dropdownpicture>("uo_bz_dropdownpicture");
-    registry.add_class<controls::uo_prgbar>("uo_prgbar");
+    registry.add_class<controls::u_datawindow>(names::u_datawindow);
+    registry.add_class<controls::nvo_pbwindow>(names::nvo_pbwindow);
+    registry.add_class<controls::uo_comctl_progressbar>(names::uo_comctl_progressbar);
+    registry.add_class<controls::uo_edit>(names::uo_edit);
+    registry.add_class<controls::uo_toolbarutil>(names::uo_toolbarutil);
+    registry.add_class<controls::uo_bz_edit>(names::uo_bz_edit);
+    registry.add_class<controls::uo_bz_editmask>(names::uo_bz_editmask);
+    registry.add_class<controls::uo_bz_dropdownpicture>(names::uo_bz_dropdownpicture);
+    registry.add_class<controls::uo_prgbar>(names::uo_prgbar);
     registry.add_function(f_xt_resize, controls::f_xt_resize);
     registry.add_function(f_create_toolbarutil, controls::f_create_toolbarutil);
     registry.add_function(f_update_dw, controls::f_update_dw);
@@ -33,11 +34,11 @@ void perivane_register(Registry& registry) {
     registry.add_function(f_finditem, controls::f_finditem);
 
     // buttons
-    registry.add_class<buttons::uo_button_xp>("uo_button_xp");
-    registry.add_class<buttons::nvo_tooltips>("nvo_tooltips");
-    registry.add_structure<Rect>("rect");
+    registry.add_class<buttons::uo_button_xp>(names::uo_button_xp);
+    registry.add_class<buttons::nvo_tooltips>(names::nvo_tooltips);
+    registry.add_structure<Rect>(names::rect);
 
     // menus
-    registry.add_class<menus::nvo_supermenu_class>("nvo_supermenu_class");
-    registry.add_class<menus::uo_setmenubmp>("uo_setmenubmp");
+    registry.add_class<menus::nvo_supermenu_class>(names::nvo_supermenu_class);
+    registry.add_class<menus::uo_setmenubmp>(names::uo_setmenubmp);
 }

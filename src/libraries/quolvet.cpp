@@ -1,5 +1,6 @@
 // Operator accounts and menu rights.
 
+#include "contracts/names.h"
 #include "rights/accounts_sheet.h"
 #include "rights/definitions.h"
 #include "rights/function_menu.h"
@@ -12,16 +13,16 @@
 using namespace perivane;
 
 void perivane_register(Registry& registry) {
-    registry.add_class<rights::w_xt_czrygl>("w_xt_czrygl");
-    registry.add_class<rights::w_szqx>("w_szqx");
-    registry.add_class<rights::w_qxsz>("w_qxsz");
-    registry.add_class<rights::u_tv>("u_tv");
-    registry.add_class<rights::m_menu>("m_menu");
-    registry.add_class<rights::nvo_tooltip>("nvo_tooltip");
+    registry.add_class<rights::w_xt_czrygl>(names::w_xt_czrygl);
+    registry.add_class<rights::w_szqx>(names::w_szqx);
+    registry.add_class<rights::w_qxsz>(names::w_qxsz);
+    registry.add_class<rights::u_tv>(names::u_tv);
+    registry.add_class<rights::m_menu>(names::m_menu);
+    registry.add_class<rights::nvo_tooltip>(names::nvo_tooltip);
 
-    registry.add_definition("dw_xt_zymd", rights::dw_xt_zymd);
-    registry.add_definition("dw_zymd", rights::dw_zymd);
-    registry.add_definition("dw_zymd_ly", rights::dw_zymd_ly);
-    registry.add_definition("dw_output", rights::dw_output);
-    registry.add_definition("dw_import", rights::dw_import);
+    registry.add_definition(names::dw_xt_zymd, rights::dw_xt_zymd);
+    registry.add_definition(names::dw_zymd, rights::dw_zymd);
+    registry.add_definition(names::dw_zymd_ly, rights::dw_zymd_ly);
+    registry.add_definition(names::dw_output, rights::dw_output);
+    registry.add_definition(names::dw_import, rights::dw_import);
 }

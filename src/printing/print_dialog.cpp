@@ -26,9 +26,9 @@ w_morvanec_print::w_morvanec_print()
     cb_4.on_clicked = [this] { load_settings(); };
 }
 
+/// A name that the list has no column for, from stored settings or a click on a computed field, is passed over.
 void w_morvanec_print::wf_setcol(const QString& p_col) {
-    dw_1.modify(p_col + hiding);
-    is_descol += ' ' + p_col + hiding;
+    if (dw_1.modify(p_col + hiding)) is_descol += ' ' + p_col + hiding;
 }
 
 void w_morvanec_print::hide_clicked_column(const GridClick& click) {

@@ -12,7 +12,7 @@ public:
     /// Hides a column in the preview, and so on paper. The sheet's grid still shows it.
     void wf_setcol(const QString& p_col);
     /// Applies property assignments to the preview.
-    void wf_setlabeltext(const QString& p_describestr) { dw_1.modify(p_describestr); }
+    void wf_setlabeltext(const QString& p_describestr) { dw_1.apply(p_describestr); }
 
 private:
     void hide_clicked_column(const GridClick& click);

@@ -4,6 +4,7 @@
 
 #include "contracts/codes.h"
 #include "contracts/globals.h"
+#include "contracts/names.h"
 
 namespace perivane::queries {
 namespace {
@@ -57,7 +58,7 @@ SqlResult add_up(const Period& period, Figures& figures) {
 }  // namespace
 
 w_stravel_jyfx::w_stravel_jyfx()
-    : ReportSheet({.title = "经营统计", .tag = "如何查看店铺所收现金", .bounds = {0, 0, 3611, 2740}}, "d_cx_jyfx",
+    : ReportSheet({.title = "经营统计", .tag = "如何查看店铺所收现金", .bounds = {0, 0, 3611, 2740}}, names::d_cx_jyfx,
                   {27, 156, 3534, 2464}, "分析(&C)") {}
 
 void w_stravel_jyfx::search() {

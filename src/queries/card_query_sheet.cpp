@@ -1,5 +1,6 @@
 #include "queries/card_query_sheet.h"
 
+#include "contracts/names.h"
 #include "runtime/core/text.h"
 #include "runtime/drawing/fonts.h"
 #include "sheets/period.h"
@@ -21,11 +22,11 @@ w_card_cx::w_card_cx()
       em_4(place_from_date("em_4", 390, second_row_y, 40)),
       em_3(place_to_date("em_3", "st_6", em_4)),
       ddplb_1(place<DropDownPictureListBox>("ddplb_1", {1850, second_row_y, 480, line_height}, 50)),
-      dw_4(place_plain_grid("dw_4", "d_pop_gzyy", {}, 0)) {
+      dw_4(place_plain_grid("dw_4", names::d_pop_gzyy, {}, 0)) {
     place_label_before(em_4, "st_7", "发卡日期");
     place_label_before(ddplb_1, "st_4", "发卡人姓名");
     cb_2.setFont(make_font(standard_face, 9, QFont::Bold));
-    for (Grid* list : {&dw_1, &dw_2, &dw_3}) list->modify("DataWindow.ReadOnly=Yes");
+    for (Grid* list : {&dw_1, &dw_2, &dw_3}) list->apply("DataWindow.ReadOnly=Yes");
     dw_4.hide();
     dw_4.on_dberror = [](const SqlResult& /*failure*/) { return ErrorBox::suppress; };
 }

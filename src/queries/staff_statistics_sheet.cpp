@@ -1,5 +1,6 @@
 #include "queries/staff_statistics_sheet.h"
 
+#include "contracts/names.h"
 #include "runtime/core/clock.h"
 #include "runtime/drawing/fonts.h"
 #include "runtime/windows/message_box.h"
@@ -23,12 +24,12 @@ QDate end_of_this_month() {
 
 w_gzyy_cx::w_gzyy_cx()
     : ReportSheet({.title = "员工工作统计", .tag = "如何查看每个员工的工作和提成情况", .bounds = {0, 0, 4645, 3028}},
-                  "d_cx_gzyy", work_list),
-      dw_2(place_grid("dw_2", "d_dravenn_gzyy", staff_list, 5)) {
+                  names::d_cx_gzyy, work_list),
+      dw_2(place_grid("dw_2", names::d_dravenn_gzyy, staff_list, 5)) {
     st_96.set_bounds(heading_line);
     st_96.setFont(make_font(standard_face, 12));
 
-    dw_2.modify("DataWindow.ReadOnly=Yes");
+    dw_2.apply("DataWindow.ReadOnly=Yes");
     fit_columns_into(dw_2);
     pick_rows_of(dw_2, [this](int /*row*/) { cb_2.on_clicked(); });
 

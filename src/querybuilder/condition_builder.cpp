@@ -78,8 +78,8 @@ int u_query::setwhere(const QString& sqltext) {
     if (!terms) return complain("输入的数值类型不对！");
 
     termtext = *replastr(replastr(add_conditions(sqltext, *terms), "~", "~~"), "'", "~'");
-    const QString refusal = dwdest->modify("DataWindow.Table.Select='" + termtext + "'");
-    return refusal.isEmpty() ? 0 : complain("输入的条件不对！\r\n" + refusal);
+    const PropertyChange change = dwdest->modify("DataWindow.Table.Select='" + termtext + "'");
+    return change ? 0 : complain("输入的条件不对！\r\n" + change.error());
 }
 
 void u_query::list_fields() {

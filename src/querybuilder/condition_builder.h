@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/names.h"
 #include "runtime/grid/grid.h"
 
 namespace perivane::querybuilder {
@@ -20,8 +21,9 @@ public:
     /// what is wrong; the grid then keeps its SELECT.
     int setwhere(const QString& sqltext);
 
-    Grid& dw_fildlist = place<Grid>("dw_fildlist", {0, 0, 1477, 416}, 10, "dw_fildlist");  // the fields, never shown
-    Grid& dw_term = place<Grid>("dw_term", {0, 0, 1477, 416}, 20, "dw_term");              // the conditions
+    Grid& dw_fildlist =
+        place<Grid>("dw_fildlist", {0, 0, 1477, 416}, 10, names::dw_fildlist);      // the fields, never shown
+    Grid& dw_term = place<Grid>("dw_term", {0, 0, 1477, 416}, 20, names::dw_term);  // the conditions
     QString termtext;  ///< the statement as it was last handed to the grid, escaped
     Ref<Grid> dwdest;  ///< the grid that is searched
 

@@ -1,5 +1,6 @@
 #include "querybuilder/definitions.h"
 
+#include "contracts/names.h"
 #include "runtime/data/layouts.h"
 
 namespace perivane::querybuilder {
@@ -52,13 +53,13 @@ Definition dw_term() {
              .heading = "字段名称",
              .width = 480,
              .tab = 10,
-             .edit = edit::drop_down("dw_fildlist_pop", "name", "fildname")},
+             .edit = edit::drop_down(names::dw_fildlist_pop, "name", "fildname")},
             {.name = "opretor", .heading = "关系符", .width = 230, .tab = 20, .edit = edit::choice(operators())},
             {.name = "value",
              .heading = "数值",
              .width = 690,
              .tab = 30,
-             .edit = edit::drop_down("dw_temppopdw", "name", "bh", /*free_typing=*/true)},
+             .edit = edit::drop_down(names::dw_temppopdw, "name", "bh", /*free_typing=*/true)},
         })),
     };
     terms.layout.heading_colour = silver;

@@ -4,7 +4,10 @@
 
 #include "contracts/functions.h"
 #include "contracts/globals.h"
+#include "contracts/toolbar_codes.h"
+#include "contracts/user_events.h"
 #include "rights/steps.h"
+#include "runtime/core/password.h"
 #include "runtime/windows/message_box.h"
 #include "sheets/saving.h"
 
@@ -56,6 +59,16 @@ SqlResult move_rights(Transaction& sqlca, const std::vector<NumberChange>& chang
     return {};
 }
 
+/// The grid holds a password as it was typed, and only its hash may reach the database. A hash stays as it is, so a
+/// second try after a failed save stores the typed password once more and not a hash of its hash.
+void hash_typed_passwords(Grid& accounts) {
+    for (int row = 1; row <= accounts.row_count(); ++row) {
+        const Value typed = accounts.item(row, "pass");
+        if (typed.is_null() || typed == accounts.original_item(row, "pass") || is_password_hash(typed.text())) continue;
+        accounts.set_item(row, "pass", hash_password(typed.text()));
+    }
+}
+
 ItemVerdict check_account_number(int /*row*/, const QString& column, const QString& data) {
     if (column != "zybh" || !data.startsWith(' ')) return ItemVerdict::accept;
     message_box("提示信", "人员编号不得以空格开头！");
@@ -65,13 +78,14 @@ ItemVerdict check_account_number(int /*row*/, const QString& column, const QStri
 }  // namespace
 
 w_xt_czrygl::w_xt_czrygl()
-    : DataSheet({.title = "账户管理", .bounds = {0, 0, 2857, 1920}, .centred = true}, "0102030412") {
-    dw_1.on("user_tianjia", [this] { add_account(); });
-    dw_1.on("user_shanchu", [this] { delete_account(); });
-    dw_1.on("user_cunchu", [this] { save_accounts(); });
-    dw_1.on("user_fangqi", [this] { dw_1.retrieve(); });
-    dw_1.on("user_qian", [] { message_box("提示", "没有上一步工作"); });
-    dw_1.on("user_hou", [this] { take_step(*this, "m_quolvet", "下一步工作是<权限管理>"); });
+    : DataSheet({.title = "账户管理", .bounds = {0, 0, 2857, 1920}, .centred = true},
+                toolbar::codes({toolbar::add, toolbar::erase, toolbar::save, toolbar::abandon, toolbar::modify})) {
+    dw_1.on(events::user_tianjia, [this] { add_account(); });
+    dw_1.on(events::user_shanchu, [this] { delete_account(); });
+    dw_1.on(events::user_cunchu, [this] { save_accounts(); });
+    dw_1.on(events::user_fangqi, [this] { dw_1.retrieve(); });
+    dw_1.on(events::user_qian, [] { message_box("提示", "没有上一步工作"); });
+    dw_1.on(events::user_hou, [this] { take_step(*this, "m_quolvet", "下一步工作是<权限管理>"); });
 
     dw_1.on_enter = [this] { dw_1.move_on(); };
     dw_1.on_retrieveend = [this](int /*rowcount*/) { lock_grid(); };
@@ -101,7 +115,7 @@ bool w_xt_czrygl::on_closequery() {
 }
 
 void w_xt_czrygl::unlock_grid() {
-    dw_1.modify("DataWindow.ReadOnly=No");
+    dw_1.apply("DataWindow.ReadOnly=No");
     dw_1.set_focus();
 }
 
@@ -138,6 +152,7 @@ SqlResult w_xt_czrygl::store_accounts() {
         const bool given = dw_1.is_new_row(row) ? !after.is_null() : before != after;
         if (given) changes.push_back({before, after});
     }
+    hash_typed_passwords(dw_1);
     return sqlca().atomically([&]() -> SqlResult {
         if (SqlResult written = dw_1.update_database(); !written) return written;
         return move_rights(sqlca(), changes);

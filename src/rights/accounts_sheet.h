@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/names.h"
 #include "sheets/data_sheet.h"
 
 namespace perivane::rights {
@@ -31,10 +32,10 @@ private:
     bool save_accounts();
     /// Writes the grid and moves the rights along with the account numbers, in one transaction.
     SqlResult store_accounts();
-    void lock_grid() { dw_1.modify("DataWindow.ReadOnly=Yes"); }
+    void lock_grid() { dw_1.apply("DataWindow.ReadOnly=Yes"); }
     void unlock_grid();
 
-    Grid& dw_1 = place_plain_grid("dw_1", "dw_xt_zymd", {0, 8, 2802, 1808}, 10);  // the accounts
+    Grid& dw_1 = place_plain_grid("dw_1", names::dw_xt_zymd, {0, 8, 2802, 1808}, 10);  // the accounts
 };
 
 }  // namespace perivane::rights

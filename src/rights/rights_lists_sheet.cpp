@@ -2,6 +2,8 @@
 
 #include "contracts/functions.h"
 #include "contracts/globals.h"
+#include "contracts/toolbar_codes.h"
+#include "contracts/user_events.h"
 #include "runtime/drawing/fonts.h"
 #include "runtime/windows/message_box.h"
 #include "sheets/saving.h"
@@ -28,7 +30,7 @@ w_qxsz::w_qxsz() : ShopWindow({.title = "设置权限", .bounds = {59, 64, 4681,
     for (ListBox* list : {&lb_1, &lb_2}) list->setFont(make_font("Arial", 12));
 
     dw_1.on_rowfocuschanged = [this](int currentrow) { show_grants(currentrow); };
-    dw_1.on("user_cunchu", [this] { store_grants(); });
+    dw_1.on(events::user_cunchu, [this] { store_grants(); });
     cb_1.on_clicked = [this] { move_names(Names::selected, lb_1, lb_2); };
     cb_2.on_clicked = [this] { move_names(Names::selected, lb_2, lb_1); };
     cb_3.on_clicked = [this] { move_names(Names::all, lb_1, lb_2); };
@@ -36,7 +38,7 @@ w_qxsz::w_qxsz() : ShopWindow({.title = "设置权限", .bounds = {59, 64, 4681,
 }
 
 void w_qxsz::on_activate() {
-    activemenu("03", &dw_1);
+    activemenu(toolbar::codes({toolbar::save}), &dw_1);
 }
 
 void w_qxsz::on_close() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/names.h"
 #include "runtime/windows/list_box.h"
 #include "sheets/shop_window.h"
 
@@ -22,7 +23,7 @@ private:
     bool is_grants_read = false;  // false when they could not be read, so that the lists stand for nothing
 
     // The accounts
-    Grid& dw_1 = place_plain_grid("dw_1", "dw_zymd", {37, 24, 997, 2516}, 60);
+    Grid& dw_1 = place_plain_grid("dw_1", names::dw_zymd, {37, 24, 997, 2516}, 60);
     // The names that the chosen account lacks, and those that it has
     ListBox& lb_1 = place<ListBox>("lb_1", {1042, 24, 1600, 2516}, 10, ListBox::ExtendedSelection);
     ListBox& lb_2 = place<ListBox>("lb_2", {3022, 24, 1600, 2516}, 50, ListBox::MultiSelection);

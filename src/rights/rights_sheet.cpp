@@ -6,6 +6,8 @@
 #include "contracts/codes.h"
 #include "contracts/functions.h"
 #include "contracts/globals.h"
+#include "contracts/toolbar_codes.h"
+#include "contracts/user_events.h"
 #include "rights/steps.h"
 #include "runtime/core/profile.h"
 #include "runtime/drawing/fonts.h"
@@ -47,8 +49,8 @@ w_szqx::w_szqx() : ShopWindow({.title = "权限管理", .bounds = {0, 0, 4600, 2
     tv_1.set_state_pictures({R"(.\sysbmp\yes.bmp)", R"(.\sysbmp\no.bmp)"}, Qt::white);
 
     dw_1.on_rowfocuschanged = [this](int currentrow) { show_rights(currentrow); };
-    dw_1.on("user_cunchu", [this] { store_rights(); });
-    dw_1.on("user_qian", [this] { take_step(*this, "m_zhgl", "上一步工作是<账户管理>"); });
+    dw_1.on(events::user_cunchu, [this] { store_rights(); });
+    dw_1.on(events::user_qian, [this] { take_step(*this, "m_zhgl", "上一步工作是<账户管理>"); });
 }
 
 void w_szqx::place_instructions() {
@@ -89,7 +91,7 @@ void w_szqx::on_open() {
 
 void w_szqx::on_activate() {
     globals().g_dw = &dw_1;
-    activemenu("03", &dw_1);
+    activemenu(toolbar::codes({toolbar::save}), &dw_1);
 }
 
 void w_szqx::on_close() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/names.h"
 #include "rights/function_menu.h"
 #include "rights/tick_tree.h"
 #include "rights/tooltip.h"
@@ -39,15 +40,15 @@ private:
     SqlResult of_savemenu(const QString& item_class, const QString& item_name, const QString& useable,
                           const QString& userid) const;
 
-    Grid& dw_1 = place_plain_grid("dw_1", "dw_zymd", {37, 52, 997, 2148}, 10);        // the accounts
+    Grid& dw_1 = place_plain_grid("dw_1", names::dw_zymd, {37, 52, 997, 2148}, 10);   // the accounts
     u_tv& tv_1 = place_registered<u_tv>("u_tv", "tv_1", {1116, 88, 1664, 2076}, 20);  // the chosen account's rights
 
-    m_menu lmenu;                     // what the tree is built from
-    DataStore ds_menu{"dw_output"};   // the chosen account's rights, as they were stored when it was chosen
-    bool is_rights_read = false;      // false when they could not be read, so that the tree stands for nothing
-    QString is_nomenustr;             // the items that stay out of the tree, each name between two "#"
-    const QString is_menu_name = "";  // the sheet has no menu of its own
-    nvo_tooltip tooltip;              // has no tools, so it never shows
+    m_menu lmenu;                         // what the tree is built from
+    DataStore ds_menu{names::dw_output};  // the chosen account's rights, as they were stored when it was chosen
+    bool is_rights_read = false;          // false when they could not be read, so that the tree stands for nothing
+    QString is_nomenustr;                 // the items that stay out of the tree, each name between two "#"
+    const QString is_menu_name = "";      // the sheet has no menu of its own
+    nvo_tooltip tooltip;                  // has no tools, so it never shows
 };
 
 }  // namespace perivane::rights

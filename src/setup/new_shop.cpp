@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryFile>
+#include <utility>
 
 #include "contracts/codes.h"
 #include "contracts/function_menus.h"
@@ -28,6 +29,30 @@ void offer_menu_item(Transaction& database, const char* name, const char* text) 
         {codes::built_in_account, name, text, codes::granted}));
 }
 
+/// The program's one rule of rounding, as SQL: a fraction that reaches a whole-number column becomes the nearest whole
+/// number, and one that lies halfway the even one (12.5 becomes 12, 13.5 becomes 14), so that halves taken from many
+/// cards do not all lean one way. It happens where a charge of yuan and fen is taken from a card's whole yuan.
+QString rounded_half_to_even(const char* column) {
+    return QString("CASE abs(%1 - round(%1)) WHEN 0.5 THEN 2 * round(%1 / 2) ELSE round(%1) END").arg(column);
+}
+
+/// A trigger that rounds a row: %1 is the table, %2 and %3 name the event, %4 and %5 round the money and the uses.
+constexpr auto whole_number_trigger = R"(CREATE TRIGGER %1_whole_after_%2 AFTER %3 ON %1
+WHEN typeof(new.je) = 'real' OR typeof(new.cs) = 'real' BEGIN
+    UPDATE %1 SET je = %4, cs = %5 WHERE rowid = new.rowid;
+END;
+)";
+
+/// The triggers that keep the money and the uses of `table` whole after every insert and every change of them.
+QString whole_number_triggers(const char* table) {
+    QString triggers;
+    for (const auto& [name, event] : {std::pair{"insert", "INSERT"}, std::pair{"update", "UPDATE OF je, cs"}}) {
+        triggers += QString(whole_number_trigger)
+                        .arg(table, name, event, rounded_half_to_even("je"), rounded_half_to_even("cs"));
+    }
+    return triggers;
+}
+
 /// With a `typed_password` the database gets the built-in account; otherwise the login window makes it, from the
 /// password that the settings file holds.
 void fill_database(const QString& path, const QString& password, const NewShop& shop,
@@ -35,6 +60,7 @@ void fill_database(const QString& path, const QString& password, const NewShop& 
     Transaction database;
     require(database.connect(path, password));
     require(database.execute_script(schema_sql));
+    for (const char* table : {"card", "sfczjl"}) require(database.execute_script(whole_number_triggers(table)));
     require(database.execute("INSERT INTO xqxx (xqmc, szds) VALUES (?, ?)", {shop.name, shop.city}));
     require(database.execute("INSERT INTO xtcs (csbh, csz, cssm) VALUES (1, '7', '提前几天提醒客户的生日')"));
     require(database.execute("INSERT INTO fwxm (fwxm) VALUES (?)", {codes::haircut}));

@@ -2,7 +2,8 @@
 --
 -- The schema refuses what the program must not store, and the name of a constraint is what the operator then reads.
 -- Dates are texts of the form YYYY-MM-DD HH:MM:SS. Money is a number with two decimals, except on cards and in
--- deposits, where it is whole yuan: the triggers round a fraction half to even.
+-- deposits, where it is whole yuan. The triggers that round a fraction there are made by `whole_number_triggers` in
+-- new_shop.cpp, from the program's one rule of rounding.
 
 -- The shop itself: one row.
 CREATE TABLE xqxx (
@@ -49,20 +50,6 @@ CREATE TABLE card (
 CREATE INDEX card_by_birthday ON card (substr(sr, 6, 5));
 CREATE INDEX card_by_issue_date ON card (jkrq);
 CREATE INDEX card_by_issuer ON card (jkr, jkrq);
-CREATE TRIGGER card_whole_after_insert AFTER INSERT ON card
-WHEN typeof(new.je) = 'real' OR typeof(new.cs) = 'real' BEGIN
-    UPDATE card SET
-        je = CASE abs(je - round(je)) WHEN 0.5 THEN 2 * round(je / 2) ELSE round(je) END,
-        cs = CASE abs(cs - round(cs)) WHEN 0.5 THEN 2 * round(cs / 2) ELSE round(cs) END
-    WHERE rowid = new.rowid;
-END;
-CREATE TRIGGER card_whole_after_update AFTER UPDATE OF je, cs ON card
-WHEN typeof(new.je) = 'real' OR typeof(new.cs) = 'real' BEGIN
-    UPDATE card SET
-        je = CASE abs(je - round(je)) WHEN 0.5 THEN 2 * round(je / 2) ELSE round(je) END,
-        cs = CASE abs(cs - round(cs)) WHEN 0.5 THEN 2 * round(cs / 2) ELSE round(cs) END
-    WHERE rowid = new.rowid;
-END;
 
 -- Deposits on cards: the opening one and every top-up.
 CREATE TABLE sfczjl (
@@ -75,20 +62,6 @@ CREATE TABLE sfczjl (
 );
 CREATE INDEX sfczjl_by_card ON sfczjl (kh, czrq);
 CREATE INDEX sfczjl_by_date ON sfczjl (czrq);
-CREATE TRIGGER sfczjl_whole_after_insert AFTER INSERT ON sfczjl
-WHEN typeof(new.je) = 'real' OR typeof(new.cs) = 'real' BEGIN
-    UPDATE sfczjl SET
-        je = CASE abs(je - round(je)) WHEN 0.5 THEN 2 * round(je / 2) ELSE round(je) END,
-        cs = CASE abs(cs - round(cs)) WHEN 0.5 THEN 2 * round(cs / 2) ELSE round(cs) END
-    WHERE rowid = new.rowid;
-END;
-CREATE TRIGGER sfczjl_whole_after_update AFTER UPDATE OF je, cs ON sfczjl
-WHEN typeof(new.je) = 'real' OR typeof(new.cs) = 'real' BEGIN
-    UPDATE sfczjl SET
-        je = CASE abs(je - round(je)) WHEN 0.5 THEN 2 * round(je / 2) ELSE round(je) END,
-        cs = CASE abs(cs - round(cs)) WHEN 0.5 THEN 2 * round(cs / 2) ELSE round(cs) END
-    WHERE rowid = new.rowid;
-END;
 
 -- Charges against cards.
 CREATE TABLE sfsfgl (

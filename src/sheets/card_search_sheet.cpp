@@ -1,5 +1,6 @@
 #include "sheets/card_search_sheet.h"
 
+#include "contracts/names.h"
 #include "runtime/core/text.h"
 #include "sheets/birthdays.h"
 #include "sheets/query_outcome.h"
@@ -29,12 +30,12 @@ void add_contains(Conditions& conditions, const QString& column, const SingleLin
 
 CardSearchSheet::CardSearchSheet(const Design& design)
     : SearchSheet({.window = {.title = design.title, .tag = design.tag, .bounds = {0, 0, 4645, 2596}},
-                   .data_object = "d_cx_card",
+                   .data_object = names::d_cx_card,
                    .list = design.cards,
                    .find_text = "查找卡片(&C)",
                    .find_button = {2790, design.find_button_y, 560}}),
-      dw_2(place_grid("dw_2", "d_card_czjl", deposits_in(design.records), 120)),
-      dw_3(place_grid("dw_3", "d_belkor_belkor_lb", charges_in(design.records), 130)),
+      dw_2(place_grid("dw_2", names::d_card_czjl, deposits_in(design.records), 120)),
+      dw_3(place_grid("dw_3", names::d_belkor_belkor_lb, charges_in(design.records), 130)),
       sle_1(place<SingleLineEdit>("sle_1", {180, fields_y, 500, line_height}, 10)),
       sle_2(place<SingleLineEdit>("sle_2", {1040, fields_y, 420, line_height}, 20)),
       em_1(place_from_date("em_1", 1660, fields_y, 30)),

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "contracts/main_menu.h"
+#include "contracts/toolbar_codes.h"
+#include "contracts/user_events.h"
 #include "runtime/drawing/fonts.h"
 #include "runtime/windows/message_box.h"
 #include "sheets/query_outcome.h"
 
 namespace perivane {
 namespace {
-
-constexpr auto export_and_print = "0705";
 
 constexpr int gap = 27;
 constexpr int character_width = 57;
@@ -30,7 +30,7 @@ Bounds rest_of_row(const Bounds& button, const Bounds& list) {
 }  // namespace
 
 SearchSheet::SearchSheet(const Design& design)
-    : DataSheet(design.window, export_and_print),
+    : DataSheet(design.window, toolbar::codes({toolbar::export_data, toolbar::print_dialog})),
       cb_2(place_button("cb_2", design.find_text, "./sysbmp/cx.ico", design.find_button, 100)),
       st_96(place_label("st_96", {}, rest_of_row(cb_2.bounds(), design.list))),
       dw_1(place_grid("dw_1", design.data_object, design.list, 110)),
@@ -42,7 +42,7 @@ SearchSheet::SearchSheet(const Design& design)
         const Hourglass hourglass;
         search();
     };
-    on("user_daochu", [this] {
+    on(events::user_daochu, [this] {
         if (dw_1.accept_text()) uo_1.uf_savatoexcel(dw_1, {});
     });
 }
@@ -80,8 +80,7 @@ EditMask& SearchSheet::place_to_date(const QString& name, const QString& between
     return place_date_field(name, {label.right(), label.y, date_width, line_height}, from.tab_order() + 1);
 }
 
-void SearchSheet::place_grid_button(const QString& name, const QString& text, Grid& grid, const char* event,
-                                    int place) {
+void SearchSheet::place_grid_button(const QString& name, const QString& text, Grid& grid, UserEvent event, int place) {
     const int x = grid.bounds().right() + gap - place * (grid_button_width + gap);
     const Bounds bounds{x, grid.bounds().bottom() + gap, grid_button_width};
     place_button(name, text, {}, bounds, grid.tab_order() + 1).on_clicked = [&grid, event] { grid.trigger(event); };
@@ -98,7 +97,7 @@ void SearchSheet::fit_columns_into(Grid& list) {
         const int x = scaled(object.bounds.x);
         commands += QString("%1.x=%2 %1.width=%3 ").arg(object.name).arg(x).arg(scaled(object.bounds.right()) - x);
     }
-    list.modify(commands);
+    list.apply(commands);
 }
 
 void SearchSheet::pick_rows_of(SheetGrid& list, std::function<void(int row)> pick) {

@@ -47,7 +47,7 @@ protected:
     EditMask& place_to_date(const QString& name, const QString& between, const EditMask& from);
     /// A button that triggers a user event of `grid` and follows it in the tab order. It stands under the grid, and
     /// `place` counts such buttons from the right, from 1.
-    void place_grid_button(const QString& name, const QString& text, Grid& grid, const char* event, int place);
+    void place_grid_button(const QString& name, const QString& text, Grid& grid, UserEvent event, int place);
 
     /// Scales the columns of a list that was laid out for another sheet, so that they fill its place on this one.
     static void fit_columns_into(Grid& list);

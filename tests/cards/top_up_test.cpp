@@ -2,6 +2,7 @@
 
 #include "cards/bookings.h"
 #include "contracts/card_windows.h"
+#include "contracts/user_events.h"
 #include "harness/front_desk_test.h"
 
 namespace perivane::test {
@@ -63,7 +64,7 @@ TEST_F(TopUp, AfterFailuresItIsStoredExactlyOnce) {
 
     expect_success();
     Grid& entry = form();
-    entry.post("user_cunchu");  // the toolbar's command, while the button's box is up
+    entry.post(events::user_cunchu);  // the toolbar's command, while the button's box is up
     button().on_clicked();
     settle();
     EXPECT_EQ(balance("1002"), "400|19");

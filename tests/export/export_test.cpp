@@ -82,7 +82,7 @@ TEST_F(Export, WritesWhatTheGridShowsFromLeftToRight) {
                                {.name = "kh", .heading = "卡号"}},
                               {"合计", "xh", {"tcje"}}),
     });
-    ASSERT_EQ(grid.modify("kh.x=1 jkr.visible=0"), "");
+    grid.apply("kh.x=1 jkr.visible=0");
     EXPECT_THAT(exported(), ElementsAre("序号|卡号|卡类型|生　日|日期|次数|提成"));
 
     grid.retrieve();
@@ -102,7 +102,7 @@ TEST_F(Export, WritesLongValuesWholeAndWithoutABox) {
     const QString sixty_bytes = QString("发").repeated(30);
     const QStringList texts{sixty_bytes, sixty_bytes + "a", "a" + sixty_bytes, QString("美发助理").repeated(25)};
     show_texts(texts);
-    host->dw_1.modify("bz_t.text='" + sixty_bytes + "型'");
+    host->dw_1.apply("bz_t.text='" + sixty_bytes + "型'");
     EXPECT_EQ(exported(), QStringList{sixty_bytes + "型"} + texts);
 }
 

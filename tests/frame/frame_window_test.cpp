@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "contracts/status_bar.h"
+#include "contracts/user_events.h"
 #include "frame/socket_data.h"
 #include "frame_test.h"
 
@@ -48,10 +49,10 @@ TEST_F(FrameTest, TheOperatorAndTheProgressBarKeepToTheRightOfTheStatusBar) {
     EXPECT_EQ(field.bounds(), (Bounds{3200 - 684, 8, 626, 72}));
     EXPECT_EQ(progress.bounds(), (Bounds{3200 - 1184, 8, 500, 88}));
 
-    frame.trigger("ue_stepit");
-    frame.trigger("ue_stepit");
+    frame.trigger(events::ue_stepit);
+    frame.trigger(events::ue_stepit);
     EXPECT_EQ(progress.value(), 20);
-    frame.trigger("user_resetp");
+    frame.trigger(events::user_resetp);
     EXPECT_EQ(progress.value(), 0);
 
     log_in_with({});

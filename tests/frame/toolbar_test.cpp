@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "contracts/functions.h"
+#include "contracts/user_events.h"
 #include "frame_test.h"
 
 namespace perivane::test {
@@ -66,13 +67,14 @@ TEST_F(ToolbarTest, EachCommandReachesItsTargetOnceAndNoneAClosedOne) {
     open_empty_frame();
     Window& sheet = open_sheet("m_fwxm");
     Grid& grid = control<Grid>(sheet, "dw_2");
-    QStringList events;
-    for (const QString event : {"user_tianjia", "user_shanchu", "user_cunchu", "user_fangqi", "user_daochu",
-                                "user_quanbujisuan", "user_qian", "user_hou", "user_xiugai"}) {
-        grid.on(event, [&events, event] { events << event; });
+    QStringList received;
+    for (const UserEvent event :
+         {events::user_tianjia, events::user_shanchu, events::user_cunchu, events::user_fangqi, events::user_daochu,
+          events::user_quanbujisuan, events::user_qian, events::user_hou, events::user_xiugai}) {
+        grid.on(event, [&received, event] { received << event.name(); });
     }
-    sheet.on("user_daochu", [&] { events << "the sheet's user_daochu"; });
-    grid.modify("DataWindow.ReadOnly=Yes");
+    sheet.on(events::user_daochu, [&] { received << "the sheet's user_daochu"; });
+    grid.apply("DataWindow.ReadOnly=Yes");
 
     const auto press_all = [&](StoreView* target) {
         activemenu("01020304070809101112", target);
@@ -84,15 +86,15 @@ TEST_F(ToolbarTest, EachCommandReachesItsTargetOnceAndNoneAClosedOne) {
         }
     };
     press_all(&grid);
-    EXPECT_THAT(events,
+    EXPECT_THAT(received,
                 ElementsAre("user_tianjia", "user_shanchu", "user_cunchu", "user_fangqi", "the sheet's user_daochu",
                             "user_quanbujisuan", "user_qian", "user_hou", "user_xiugai"));
     EXPECT_EQ(grid.describe("DataWindow.ReadOnly").toLower(), "no");
 
-    events.clear();
+    received.clear();
     sheet.close_window();
     press_all(globals().g_datawindow.get());
-    EXPECT_THAT(events, ElementsAre());
+    EXPECT_THAT(received, ElementsAre());
 }
 
 TEST_F(ToolbarTest, FollowsTheSheetInUse) {

@@ -182,7 +182,7 @@ TEST_F(QueryWindow, OffersFieldsByTheirLabelsAndValuesFromTheirLists) {
             list_layout({{.name = "jkr", .heading = "发卡人", .edit = edit::drop_down("d_pop_mfs", "rrxm")},
                          {.name = "cs", .heading = "次数", .edit = edit::code_table({{"无", "0"}, {"一", "1"}})}}),
     });
-    ASSERT_EQ(cards.modify("jkr.tag='经手人' cs.tag='  '"), "");
+    cards.apply("jkr.tag='经手人' cs.tag='  '");
 
     work_in_window([](Grid& terms) {
         EXPECT_THAT(shown_rows(*terms.child("fildname")),

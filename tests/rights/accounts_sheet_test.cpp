@@ -2,6 +2,7 @@
 
 #include "rights/accounts_sheet.h"
 
+#include "contracts/user_events.h"
 #include "rights/rights_test.h"
 #include "runtime/core/password.h"
 
@@ -100,6 +101,22 @@ TEST_F(Accounts, APasswordIsStoredAsAHashAndNeverShown) {
     EXPECT_EQ(shown_row(grid, 1), "1|01|周小婷||女|*****|店主");
     EXPECT_FALSE(grid.has_changes());
     EXPECT_EQ(stored_password("01"), hash);
+}
+
+TEST_F(Accounts, APasswordTypedBeforeAFailedSaveIsStoredByTheNextOne) {
+    Grid& grid = open();
+    click_cell(grid, 1, "pass");
+    type_text("Secret1234\n");
+    grid.set_item(2, "zybh", "01");
+    expect_failed_save();
+    click_toolbar("存储");
+    verify();
+
+    grid.set_item(2, "zybh", "02");
+    click_toolbar("存储");
+    const QString hash = stored_password("01");
+    EXPECT_TRUE(is_password_hash(hash));
+    EXPECT_TRUE(password_matches(hash, "Secret1234"));
 }
 
 TEST_F(Accounts, ABadNumberFailsTheWholeSaveAndKeepsTheRows) {
@@ -220,18 +237,18 @@ TEST_F(Accounts, RightsFollowTheAccountAndNeverPassToWhoeverGetsANumberLater) {
 TEST_F(Accounts, TheStepsLeadBetweenTheTwoSheetsForThoseWithTheRight) {
     Grid& grid = open();
     expect_box("提示", "没有上一步工作");
-    grid.trigger("user_qian");
-    grid.trigger("user_hou");
+    grid.trigger(events::user_qian);
+    grid.trigger(events::user_hou);
     EXPECT_EQ(find_window("w_xt_czrygl"), nullptr);
-    control<Grid>(window("w_szqx"), "dw_1").trigger("user_qian");
+    control<Grid>(window("w_szqx"), "dw_1").trigger(events::user_qian);
     EXPECT_EQ(find_window("w_szqx"), nullptr);
 
     sql("DELETE FROM user_menu");
     expect_box("提示", "对不起，您没有相应的操作权限\r\n下一步工作是<权限管理>");
-    control<Grid>(window("w_xt_czrygl"), "dw_1").trigger("user_hou");
+    control<Grid>(window("w_xt_czrygl"), "dw_1").trigger(events::user_hou);
     EXPECT_EQ(find_window("w_szqx"), nullptr);
     expect_box("提示", "对不起，您没有相应的操作权限\r\n上一步工作是<账户管理>");
-    control<Grid>(open_sheet("m_quolvet"), "dw_1").trigger("user_qian");
+    control<Grid>(open_sheet("m_quolvet"), "dw_1").trigger(events::user_qian);
     EXPECT_NE(find_window("w_szqx"), nullptr);
 }
 

@@ -145,7 +145,7 @@ TEST_F(DataStoreTest, SharedRowsShowUnderEachStoresOwnLayout) {
     DataStore secondary;
     secondary.set_definition(cards());
     ASSERT_TRUE(store.share_data(secondary));
-    secondary.modify("xm.visible=0 kplx.visible=0");
+    secondary.apply("xm.visible=0 kplx.visible=0");
     store.set_item(1, "je", 7);
     EXPECT_EQ(shown_row(secondary, 1), "1|7");
     EXPECT_EQ(shown_row(store, 1), "1|张三|7|");
@@ -176,7 +176,7 @@ TEST_F(DataStoreTest, DescribesItsProperties) {
 }
 
 TEST_F(DataStoreTest, ModifyAppliesAllOfATextOrNoneOfIt) {
-    EXPECT_EQ(store.modify("DataWindow.Table.Select='SELECT kh, ~'~~~', je, kplx FROM card' DataWindow.Zoom = 80"), "");
+    EXPECT_TRUE(store.modify("DataWindow.Table.Select='SELECT kh, ~'~~~', je, kplx FROM card' DataWindow.Zoom = 80"));
     store.retrieve();
     EXPECT_EQ(store.item(1, "xm"), "~");
 
@@ -185,10 +185,20 @@ TEST_F(DataStoreTest, ModifyAppliesAllOfATextOrNoneOfIt) {
           "destroy nobody", "create bitmap(", "create bitmap(name=xm)", "create text(name=t)",
           "DataWindow.Table.Select='SELECT 1'", "DataWindow.Table.Select='DELETE FROM card'",
           "DataWindow.Table.Select='SELECT 1, 2, 3, 4; DELETE FROM card'"}) {
-        EXPECT_NE(store.modify("DataWindow.Zoom=50 " + wrong), "") << wrong.toStdString();
+        EXPECT_FALSE(store.modify("DataWindow.Zoom=50 " + wrong)) << wrong.toStdString();
         EXPECT_EQ(store.describe("DataWindow.Zoom"), "80");
     }
     EXPECT_EQ(store.retrieve(), 4);
+}
+
+TEST_F(DataStoreTest, CommandsThatTheProgramWritesFailLoudly) {
+    store.apply("xm.x=12 xm.protect=1");
+    EXPECT_EQ(store.describe_number("xm.x"), 12);
+
+    EXPECT_THROW(store.apply("xm.x=24 kh.protec=1"), ScriptError);
+    EXPECT_EQ(store.describe_number("xm.x"), 12);
+    for (const QString missing : {"xm.wdth", "nobody.x", "xm_t.text"})
+        EXPECT_THROW(store.describe_number(missing), ScriptError) << missing.toStdString();
 }
 
 }  // namespace

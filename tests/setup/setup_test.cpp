@@ -91,11 +91,17 @@ TEST_F(SetupTest, TheSchemaRefusesWhatMustNotBeStored) {
     }
 }
 
-TEST_F(SetupTest, BalancesRoundHalfToEvenAndNumbersAreNeverReused) {
-    sql("INSERT INTO card (kh, je) VALUES ('1', 100), ('2', 99), ('3', 0), ('4', 1), ('5', 100.01);"
-        "UPDATE card SET je = je - 12.5");
-    EXPECT_THAT(rows("SELECT je FROM card WHERE typeof(je) = 'integer' ORDER BY kh"),
-                ElementsAre("88", "86", "-12", "-12", "88"));
+TEST_F(SetupTest, WholeNumbersRoundHalfToEvenAndNumbersAreNeverReused) {
+    for (const QString table : {"card", "sfczjl"}) {
+        SCOPED_TRACE(table.toStdString());
+        sql("INSERT INTO " + table +
+            " (kh, je, cs) VALUES ('1', 100, 2.5), ('2', 99, 3.5), ('3', 0, 1), ('4', 1, 0),"
+            " ('5', 100.01, -0.5); UPDATE " +
+            table + " SET je = je - 12.5");
+        EXPECT_THAT(rows("SELECT je, cs FROM " + table +
+                         " WHERE typeof(je) = 'integer' AND typeof(cs) = 'integer' ORDER BY kh"),
+                    ElementsAre("88|2", "86|4", "-12|1", "-12|0", "88|0"));
+    }
 
     sql("INSERT INTO sfptsf (je) VALUES (1); DELETE FROM sfptsf; INSERT INTO sfptsf (je) VALUES (2)");
     EXPECT_THAT(rows("SELECT bh FROM sfptsf"), ElementsAre("2"));

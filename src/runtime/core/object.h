@@ -9,6 +9,17 @@
 
 namespace perivane {
 
+/// The name of a user event, such as "user_cunchu". The program makes each one once, as a constant, so that a misspelt
+/// name does not compile.
+class UserEvent {
+public:
+    constexpr explicit UserEvent(const char* name) : name_(name) {}
+    constexpr const char* name() const { return name_; }
+
+private:
+    const char* name_;
+};
+
 /// Anything that can be registered under a name or addressed by the name of an event.
 class Object {
 public:
@@ -20,11 +31,13 @@ public:
     const QString& class_name() const { return class_name_; }
 
     /// Gives the user event `event` its handler, in place of the one that it had.
-    void on(const QString& event, std::function<void()> handler);
+    void on(UserEvent event, std::function<void()> handler);
     /// Runs a user event now. False, and nothing happens, when the object has no such event.
-    bool trigger(const QString& event);
+    bool trigger(UserEvent event);
     /// Runs a user event after the current handler has returned, unless the object is gone by then.
-    void post(const QString& event);
+    void post(UserEvent event);
+    /// Whether any object made so far has given `event` a handler. For tests, which look for events that nobody has.
+    static bool is_handled_anywhere(UserEvent event);
     /// Runs `call` after the current handler has returned, unless the object is gone by then.
     void post_call(std::function<void()> call);
 

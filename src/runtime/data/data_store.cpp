@@ -344,17 +344,30 @@ QString DataStore::describe(const QString& property) const {
     return describe_property(*this, property);
 }
 
-QString DataStore::modify(const QString& commands) {
+int DataStore::describe_number(const QString& property) const {
+    bool is_number = false;
+    const int number = describe(property).toInt(&is_number);
+    if (!is_number) throw ScriptError(data_object_ + " has no number in " + property);
+    return number;
+}
+
+PropertyChange DataStore::modify(const QString& commands) {
     Definition changed = definition_;
-    if (QString error = apply_commands(changed, commands); !error.isEmpty()) return error;
+    if (QString error = apply_commands(changed, commands); !error.isEmpty())
+        return PropertyChange::refused(std::move(error));
     if (changed.select != definition_.select) {
-        if (!transaction_) return "尚未连接到数据库";
+        if (!transaction_) return PropertyChange::refused("尚未连接到数据库");
         const SqlResult usable = check_select(transaction_->prepare(changed.select), definition_);
-        if (!usable) return usable.error();
+        if (!usable) return PropertyChange::refused(usable.error());
     }
     definition_ = std::move(changed);
     follow({Change::layout});
     return {};
+}
+
+void DataStore::apply(const QString& commands) {
+    if (const PropertyChange change = modify(commands); !change)
+        throw ScriptError(data_object_ + " refuses \"" + commands.trimmed() + "\": " + change.error());
 }
 
 }  // namespace perivane

@@ -49,6 +49,22 @@ struct ListEntry {
     Value value;
 };
 
+/// What `DataStore::modify` made of its commands. It must be looked at: when one command fails, none is applied.
+class [[nodiscard]] PropertyChange {
+public:
+    PropertyChange() = default;
+    static PropertyChange refused(QString reason) { return PropertyChange(std::move(reason)); }
+
+    explicit operator bool() const { return reason_.isEmpty(); }
+    /// Why nothing was applied; empty after success.
+    const QString& error() const { return reason_; }
+
+private:
+    explicit PropertyChange(QString reason) : reason_(std::move(reason)) {}
+
+    QString reason_;
+};
+
 /// The rows of one definition, and all that can be done with them without a window. It shows no boxes.
 ///
 /// Rows count from 1, in the order and under the filter in force; 0 is no row. Reading a row that is not there gives
@@ -143,9 +159,15 @@ public:
     /// A property as text, such as "DataWindow.Table.Select" or "kh_t.Text": "!" for one that does not exist, "?" for
     /// one without a value.
     QString describe(const QString& property) const;
+    /// A property that holds a whole number, such as "kh_t.x". One that does not exist, or holds no number, is a fault
+    /// of the program: a `ScriptError`, and never a silent 0.
+    int describe_number(const QString& property) const;
     /// Applies assignments and "create" or "destroy" commands, separated by blanks: all of them, or none and then it
-    /// returns why. In a quoted value a tilde escapes the next character.
-    QString modify(const QString& commands);
+    /// tells why. In a quoted value a tilde escapes the next character.
+    PropertyChange modify(const QString& commands);
+    /// Like `modify`, for commands that the program wrote itself, so that a misspelt property cannot pass unseen: one
+    /// that fails throws a `ScriptError`, which ends the running handler with a box and fails a test.
+    void apply(const QString& commands);
 
 protected:
     /// What a view has to follow.

@@ -73,7 +73,7 @@ struct EditStyle {
 namespace edit {
 EditStyle limited(int limit);
 EditStyle date_mask(const QString& mask = "yyyy-mm-dd");
-/// What is typed is hidden, and only its hash reaches the row. The cell always shows five stars.
+/// What is typed is hidden, and the cell always shows five stars. It is the save that hashes a typed password.
 EditStyle password(int limit);
 /// A fixed list whose entries are stored as they are shown.
 EditStyle choice(const QStringList& entries);

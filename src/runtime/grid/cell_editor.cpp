@@ -4,7 +4,6 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "runtime/core/password.h"
 #include "runtime/grid/band_painter.h"
 #include "runtime/windows/edit_mask.h"
 #include "runtime/windows/window.h"
@@ -68,7 +67,7 @@ void CellEditor::unload() {
 }
 
 TypedValue CellEditor::typed_value() const {
-    if (style_.kind == EditStyle::password) return {hash_password(text())};
+    if (style_.kind == EditStyle::password) return {text()};  // what it is kept as is the save's business
     if (style_.kind == EditStyle::date_mask) return read_masked_date(*this, type_);
     if (!style_.is_list() || (text().isEmpty() && chosen_ < 0)) return read_typed(text(), type_);
 
