@@ -33,9 +33,14 @@ bool w_card_fk::store() {
     if (!dw_2.accept_text()) return false;
     if (!dw_2.has_changes()) return true;
     if (!keeps_booking_rules(dw_2, card_rules)) return false;
+    // Looked up before, as after a failed commit the card may be there because it is this one.
+    const Value number = dw_2.item(1, "kh");
+    const bool number_is_taken =
+        number.text().isEmpty() ||
+        (dw_2.is_new_row(1) && sqlca().select_row("SELECT 1 FROM card WHERE kh = ?", {number}));
     const SqlResult issued = issue_card(sqlca(), dw_2);
     if (!issued) {
-        tell_failed_issue(issued);
+        tell_failed_issue(issued, number_is_taken);
         return false;
     }
     // The next customer's card, typed over this one, would take its place and its money.
@@ -44,13 +49,8 @@ bool w_card_fk::store() {
     return true;
 }
 
-void w_card_fk::tell_failed_issue(const SqlResult& failure) {
+void w_card_fk::tell_failed_issue(const SqlResult& failure, bool number_is_at_fault) {
     constexpr auto failed_issue = "发卡失败! ,请检查输入的卡号是不是已经存在";
-    const Value number = dw_2.item(1, "kh");
-    // A stored card that is being corrected has its number of course.
-    const bool number_is_at_fault =
-        number.text().isEmpty() ||
-        (dw_2.is_new_row(1) && sqlca().select_row("SELECT 1 FROM card WHERE kh = ?", {number}));
     // Told of a full disk or a lock, the cashier would look for a card that is not there.
     message_box("警告", number_is_at_fault ? QString(failed_issue) : failed_issue + ("\r\n" + failure.error()));
     // The box sends the operator to the card number: the cursor waits there.

@@ -135,7 +135,10 @@ void w_card_op::launch_charge() {
 
 bool w_card_op::store() {
     if (!dw_2.accept_text() || !keeps_booking_rules(dw_2, card_rules)) return false;
-    if (save_card(sqlca(), dw_2)) return true;
+    if (const SqlResult saved = save_card(sqlca(), dw_2); saved) {
+        warned_of_doubt(saved);
+        return true;
+    }
     warn_of_failed_save();
     return false;
 }

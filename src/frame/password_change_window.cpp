@@ -3,6 +3,7 @@
 #include "contracts/globals.h"
 #include "frame/accounts.h"
 #include "runtime/windows/message_box.h"
+#include "sheets/saving.h"
 
 namespace perivane::frame {
 
@@ -26,8 +27,9 @@ void w_gkl::change_password() {
     const QString failure = "更改口令失败!";
     if (!is_current_password(sqlca(), sle_1.text(), sle_2.text())) return refuse_password(failure, "用户口令错误!");
     if (sle_3.text() != sle_4.text()) return message_box(failure, "两次数入的口令不一致");
-    if (const auto stored = store_password(sqlca(), sle_1.text(), sle_4.text()); !stored)
-        return message_box(failure, stored.error());
+    const SqlResult stored = store_password(sqlca(), sle_1.text(), sle_4.text());
+    if (!stored) return message_box(failure, stored.error());
+    warned_of_doubt(stored);
     close_window();
 }
 
