@@ -1,9 +1,16 @@
 // The export, read back by an independent reader.
 
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QTest>
 
 #include "contracts/shared_controls.h"
 #include "harness/full_disk.h"
@@ -160,6 +167,47 @@ TEST_F(Export, TheDialogOnlyNamesAFile) {
     });
     export_to("");
     EXPECT_TRUE(QFileInfo::exists("db/calvessa.db"));
+}
+
+// A pipe, or a file of /proc, blocks whoever reads it: a dialog that looked into the files to choose their icons would
+// hang. What the folder's watch sees opened, besides the folder itself, the dialog has read.
+TEST_F(Export, TheDialogListsFilesWithoutReadingThem) {
+    ASSERT_TRUE(QDir().mkdir("listed"));
+    ASSERT_EQ(mkfifo("listed/pipe", 0600), 0);
+    for (const char* name : {"listed/notes", "listed/2024.3.xlsx"}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("text") == 4);
+    }
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(inotify_add_watch(watch, "listed", IN_OPEN | IN_ACCESS), 0);
+    const auto files_opened = [watch] {
+        QStringList opened;
+        alignas(inotify_event) std::array<char, 4096> events{};
+        for (ssize_t length = 0; (length = read(watch, events.data(), events.size())) > 0;) {
+            for (const char* at = events.data(); at < events.data() + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);  // NOLINT
+                if ((event->mask & IN_ISDIR) == 0) opened << QString::fromUtf8(event->name);
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return opened;
+    };
+
+    show_texts({"first"});
+    expect_dialog([&](QWidget& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        files.setDirectory(QDir("listed").absolutePath());
+        auto& list = control<QAbstractItemView>(dialog, "listView");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list.model()->rowCount(list.rootIndex()) == 1; }, 5000));
+        const QModelIndex listed = list.model()->index(0, 0, list.rootIndex());
+        static_cast<void>(listed.data(Qt::DecorationRole));
+        static_cast<void>(listed.siblingAtColumn(2).data());  // its kind
+        QTest::qWait(500);                                    // for what gathers the list beside the dialog
+        files.reject();
+    });
+    export_to("");
+    EXPECT_THAT(files_opened(), testing::IsEmpty());
+    close(watch);
 }
 
 TEST_F(Export, AFailureIsReportedAndLeavesTheFormerFileWhole) {
