@@ -1,8 +1,11 @@
 // The export, read back by an independent reader.
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QAbstractItemView>
@@ -10,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "contracts/shared_controls.h"
@@ -19,6 +23,23 @@
 #include "harness/shop_test.h"
 #include "harness/spreadsheets.h"
 #include "runtime/data/layouts.h"
+
+namespace perivane::test {
+namespace {
+
+/// Whether the free room of every disk is untold, as in a container whose root is no mount point.
+bool room_is_untold = false;
+
+}  // namespace
+}  // namespace perivane::test
+
+// Qt asks the disks through this; this executable's own definition comes first.
+extern "C" int statvfs64(const char* path, struct statvfs64* disk) {
+    if (perivane::test::room_is_untold) return errno = ENOSYS, -1;
+    static auto* const real = reinterpret_cast<int (*)(const char*, struct statvfs64*)>(  // NOLINT
+        dlsym(RTLD_NEXT, "statvfs64"));
+    return real(path, disk);
+}
 
 namespace perivane::test {
 namespace {
@@ -225,6 +246,70 @@ TEST_F(Export, AFailureIsReportedAndLeavesTheFormerFileWhole) {
     }
     EXPECT_THAT(spreadsheet_rows("list.xlsx"), ElementsAre("备注", "first"));
     EXPECT_THAT(QDir().entryList({"list*"}), ElementsAre("list.xlsx"));
+}
+
+// A real small disk, which holds the file and the temporary folder, filled up to leave more and more room. Each export
+// over a good file either writes the new one whole or leaves the former one as it was, whether or not the free room
+// can be told; where it can, an export needs only the room of its own files.
+TEST_F(Export, OnAFullDiskTheFileIsWholeOrTheFormerOneStays) {
+    ASSERT_TRUE(QDir().mkdir("disk"));
+    if (mount("tmpfs", "disk", "tmpfs", MS_NOSUID | MS_NODEV, "size=1m") != 0)
+        GTEST_SKIP() << "no small file system can be mounted here: " << std::strerror(errno);
+    const auto unmount = qScopeGuard([] { umount2("disk", MNT_DETACH); });
+    ASSERT_TRUE(QDir().mkdir("disk/tmp"));
+    const QByteArray former_temporary_folder = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QDir("disk/tmp").absolutePath().toUtf8());
+    const auto restore = qScopeGuard([&] {
+        room_is_untold = false;
+        qputenv("TMPDIR", former_temporary_folder);
+    });
+    const auto leave_room = [](qint64 room) {
+        struct statvfs disk {};
+        ASSERT_EQ(statvfs("disk", &disk), 0);
+        QFile filler("disk/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray block(4096, 'x');
+        for (qint64 left = static_cast<qint64>(disk.f_bavail * disk.f_frsize) - room; left > 0; left -= block.size())
+            filler.write(block.left(static_cast<int>(std::min<qint64>(left, block.size()))));
+    };
+    const QStringList second(400, "第二次输出的一行文字");
+
+    for (const bool untold : {true, false}) {
+        SCOPED_TRACE(untold ? "the room untold" : "the room told");
+        show_texts({"first"});
+        expect_box("提示", "输出成功!");
+        export_to("disk/list.xlsx");
+        show_texts(second);
+
+        std::optional<qint64> room_that_sufficed;
+        for (qint64 room = 0; room <= 256 * 1024 && !room_that_sufficed; room += 8 * 1024) {
+            SCOPED_TRACE(room);
+            leave_room(room);
+            room_is_untold = untold;
+            bool told_success = false;
+            on_unexpected([&](QWidget& box) {
+                const QString text = dynamic_cast<QMessageBox&>(box).text();
+                told_success = text == "输出成功!";
+                if (!told_success) {
+                    EXPECT_TRUE(text.startsWith("无法写入")) << text.toStdString();
+                }
+                box.close();
+            });
+            export_to("disk/list.xlsx");
+            on_unexpected({});
+            room_is_untold = false;
+            QFile::remove("disk/filler");
+
+            if (told_success) {
+                room_that_sufficed = room;
+                EXPECT_EQ(spreadsheet_rows("disk/list.xlsx"), QStringList{"备注"} + second);
+            } else {
+                EXPECT_THAT(spreadsheet_rows("disk/list.xlsx"), ElementsAre("备注", "first"));
+            }
+            EXPECT_THAT(QDir("disk").entryList(QDir::Files | QDir::Hidden), ElementsAre("list.xlsx"));
+        }
+        EXPECT_TRUE(room_that_sufficed) << "the export never went through";
+    }
 }
 
 }  // namespace
