@@ -190,6 +190,45 @@ TEST_F(Export, TheDialogOnlyNamesAFile) {
     EXPECT_TRUE(QFileInfo::exists("db/calvessa.db"));
 }
 
+/// Counts what is painted in one window.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(const QWidget& window) : window_(window) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~PaintCounter() override { QApplication::instance()->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(PaintCounter)
+
+    int paints = 0;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window() == &window_) ++paints;
+        return false;
+    }
+
+    const QWidget& window_;
+};
+
+// Writing a large file takes seconds, in which the place of the closed dialog would stay empty.
+TEST_F(Export, TheWindowUnderTheDialogIsPaintedBeforeTheFileIsWritten) {
+    show_texts({"first"});
+    const PaintCounter painted(*host->window());
+    int paints_before_closing = 0;
+    expect_dialog([&](QWidget& /*dialog*/) {
+        paints_before_closing = painted.paints;
+        choose_file("list");
+    });
+    int paints_at_the_box = 0;
+    expect_box("提示", testing::Truly([&](const std::string& text) {
+                   paints_at_the_box = painted.paints;
+                   return text == "输出成功!";
+               }));
+    export_to("");
+    EXPECT_GT(paints_at_the_box, paints_before_closing);
+}
+
 // A pipe, or a file of /proc, blocks whoever reads it: a dialog that looked into the files to choose their icons would
 // hang. What the folder's watch sees opened, besides the folder itself, the dialog has read.
 TEST_F(Export, TheDialogListsFilesWithoutReadingThem) {

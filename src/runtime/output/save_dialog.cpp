@@ -62,6 +62,10 @@ QString ask_for_file_name(const QString& title, const FileKind& kind) {
 
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const auto restore_pointer = qScopeGuard(QApplication::restoreOverrideCursor);
+    // The work that follows holds the window thread: the place of the dialog is painted over at once.
+    const auto paint_under_the_dialog = qScopeGuard([&dialog] {
+        if (QWidget* under = dialog.parentWidget()) under->window()->repaint();
+    });
     while (dialog.exec() == QDialog::Accepted) {
         const QFileInfo file(with_suffix(dialog.selectedFiles().first(), kind.suffix));
         last_folder() = file.absolutePath();
