@@ -56,9 +56,9 @@ QString replace_file(const QString& path, QIODevice& source) {
     bool written = true;
     for (qint64 read = 0; written && (read = source.read(buffer.data(), buffer.size())) != 0;)
         written = read > 0 && write_all(descriptor, buffer.data(), read);
-    // The name goes only to a file whose every byte is on the disk. A file that is replaced leaves it its mode.
-    written = written && ::fsync(descriptor) == 0;
+    // The new file takes the mode of the one that it replaces, and the name only once its every byte is on the disk.
     written = written && ::fchmod(descriptor, mode_for(target)) == 0;
+    written = written && ::fsync(descriptor) == 0;
     written = ::close(descriptor) == 0 && written;
     written = written && ::rename(name.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) == 0;
     if (!written) {

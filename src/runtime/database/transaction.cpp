@@ -16,7 +16,8 @@ namespace {
 
 constexpr int lock_patience_ms = 2000;
 
-/// The reason of a failed COMMIT after which the file could not be read to learn whether it holds the transaction.
+/// The reason of a failed COMMIT after which the file does not tell whether it holds the transaction: it could not be
+/// read, or another program has written to it in between.
 constexpr auto unconfirmed_commit = "不能确认本次操作是否已经存储，请先查看记录再重做。";
 /// What a cashier is told in place of a success after which the disk reported an error.
 constexpr auto doubtful_commit =
