@@ -16,6 +16,7 @@ public:
     explicit Shop(ShopSize size);
 
     using ShopTest::open_sheet;
+    using ShopTest::stop;
     using ShopTest::sys_password;
 
     int cards() const { return cards_; }

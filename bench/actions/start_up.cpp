@@ -40,7 +40,8 @@ Launch launch(const QString& program) {
 }
 
 std::function<Sample(Shop&)> compare(double Launch::*figure) {
-    return [figure](Shop& /*shop*/) {
+    return [figure](Shop& shop) {
+        shop.stop();  // a second copy of the program would not start on the shop
         return Sample{launch("bin/perivane").*figure, launch("lib/bench/bare-program").*figure};
     };
 }

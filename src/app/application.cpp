@@ -21,6 +21,12 @@ bool is_plain_sqlite(const QString& path) {
 
 void calvessa::on_open() {
     globals.g_username = "登陆人";
+    // Where there is nothing to lock, as outside a shop folder, the connection says what is wrong.
+    if (shop_in_use_.emplace(shop_folder::database_folder).outcome() == SoleUse::Outcome::taken) {
+        message_box("提示", "本店的程序已经在运行，请使用已经打开的窗口。");
+        halt(1);
+        return;
+    }
     if (const SqlResult connected = connect(); !connected) {
         message_box("无法连接到数据库", connected.error());
         halt(1);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "contracts/globals.h"
+#include "runtime/core/disk.h"
 
 namespace perivane::app {
 
@@ -11,6 +14,8 @@ public:
 
 private:
     SqlResult connect();
+
+    std::optional<SoleUse> shop_in_use_;  // held while this copy of the program works in the shop
 };
 
 }  // namespace perivane::app

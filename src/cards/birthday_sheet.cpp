@@ -1,6 +1,7 @@
 #include "cards/birthday_sheet.h"
 
 #include "contracts/globals.h"
+#include "runtime/windows/message_box.h"
 #include "sheets/booking_rules.h"
 #include "sheets/query_outcome.h"
 #include "sheets/saving.h"
@@ -26,6 +27,7 @@ bool w_card_srts::on_closequery() {
 
 void w_card_srts::search() {
     if (!dw_2.accept_text()) return;
+    const Hourglass hourglass;
     dw_2.retrieve({em_1.number()});
     query_succeeded(dw_2.retrieval());
 }

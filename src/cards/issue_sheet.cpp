@@ -36,17 +36,29 @@ bool w_card_fk::store() {
     if (!dw_2.accept_text()) return false;
     if (!dw_2.has_changes()) return true;
     if (!keeps_booking_rules(dw_2, card_rules)) return false;
-    if (!issue_card(sqlca(), dw_2)) {
-        message_box("警告", "发卡失败! ,请检查输入的卡号是不是已经存在");
-        // The box sends the operator to the card number: the cursor waits there.
-        dw_2.set_column("kh");
-        dw_2.set_focus();
+    // Looked up before, as after a failed commit the card may be there because it is this one.
+    const Value number = dw_2.item(1, "kh");
+    const bool number_is_taken =
+        number.text().isEmpty() ||
+        (dw_2.is_new_row(1) && sqlca().select_row("SELECT 1 FROM card WHERE kh = ?", {number}));
+    const SqlResult issued = issue_card(sqlca(), dw_2);
+    if (!issued) {
+        tell_failed_issue(issued, number_is_taken);
         return false;
     }
     // The next customer's card, typed over this one, would take its place and its money.
     dw_2.apply("kh.protect=1");
-    message_box("提示", "发卡成功!\r\n卡号：" + dw_2.item(1, "kh").text());
+    if (!warned_of_doubt(issued)) message_box("提示", "发卡成功!\r\n卡号：" + dw_2.item(1, "kh").text());
     return true;
+}
+
+void w_card_fk::tell_failed_issue(const SqlResult& failure, bool number_is_at_fault) {
+    constexpr auto failed_issue = "发卡失败! ,请检查输入的卡号是不是已经存在";
+    // Told of a full disk or a lock, the cashier would look for a card that is not there.
+    message_box("警告", number_is_at_fault ? QString(failed_issue) : failed_issue + ("\r\n" + failure.error()));
+    // The box sends the operator to the card number: the cursor waits there.
+    if (number_is_at_fault) dw_2.set_column("kh");
+    dw_2.set_focus();
 }
 
 void w_card_fk::store_and_start_next() {

@@ -18,6 +18,8 @@ private:
     /// True when nothing on the form is left to store.
     bool store();
     void store_and_start_next();
+    /// The failure box: the card number is named as the cause only where it is one, as when it is empty or taken.
+    void tell_failed_issue(const SqlResult& failure, bool number_is_at_fault);
     void start_card();
     void narrow_list();
 

@@ -145,7 +145,10 @@ bool w_card_op::store() {
         st_1.setVisible(true);
         return false;
     }
-    if (save_card(sqlca(), dw_2)) return true;
+    if (const SqlResult saved = save_card(sqlca(), dw_2); saved) {
+        warned_of_doubt(saved);
+        return true;
+    }
     warn_of_failed_save();
     st_1.setVisible(true);
     return false;

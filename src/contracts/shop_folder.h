@@ -9,6 +9,9 @@ namespace perivane::shop_folder {
 
 inline constexpr auto database_file = "db/calvessa.db";
 inline constexpr auto settings_file = "perivane.ini";
+/// The database's folder. The copy of the program that works in the shop locks it, so that no second copy books beside
+/// it; the folder is locked rather than a file of the database, whose locks the database engine keeps.
+inline constexpr auto database_folder = "db";
 
 /// One value of the settings file.
 struct Setting {

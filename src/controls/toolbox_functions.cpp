@@ -2,6 +2,7 @@
 
 #include "runtime/grid/grid.h"
 #include "runtime/windows/message_box.h"
+#include "sheets/saving.h"
 
 namespace perivane::controls {
 
@@ -9,6 +10,8 @@ void f_update_dw(Grid& p_datawindow) {
     if (!p_datawindow.accept_text()) return;
     if (const SqlResult saved = p_datawindow.save(); !saved) {
         message_box("提示", "存储失败，请稍后重试或与开发商联系\r\n" + saved.error());
+    } else {
+        warned_of_doubt(saved);
     }
 }
 
@@ -20,7 +23,11 @@ int f_savemodify_data(Grid& p_dw) {
 
     const Answer answer = ask_yes_no_cancel("注意", "数据已经被修改，是否存盘？");
     if (answer == Answer::cancel) return stay;
-    if (answer == Answer::no || p_dw.save()) return go_on;
+    if (answer == Answer::no) return go_on;
+    if (const SqlResult saved = p_dw.save(); saved) {
+        warned_of_doubt(saved);
+        return go_on;
+    }
     message_box("出错", "存盘时出错！请检查数据的正确性.");
     return stay;
 }

@@ -5,6 +5,7 @@
 #include "contracts/shop_folder.h"
 #include "frame/accounts.h"
 #include "runtime/windows/message_box.h"
+#include "sheets/saving.h"
 
 namespace perivane::frame {
 namespace {
@@ -38,9 +39,10 @@ void w_gkl::change_password() {
     const QString failure = "更改口令失败!";
     if (!is_current_password(sqlca(), sle_1.text(), sle_2.text())) return refuse_password(failure, "用户口令错误!");
     if (sle_3.text() != sle_4.text()) return message_box(failure, "两次数入的口令不一致");
-    if (const auto stored = store_password(sqlca(), sle_1.text(), sle_4.text()); !stored)
-        return message_box(failure, stored.error());
+    const SqlResult stored = store_password(sqlca(), sle_1.text(), sle_4.text());
+    if (!stored) return message_box(failure, stored.error());
     if (QString::compare(sle_1.text(), codes::built_in_account, Qt::CaseInsensitive) == 0) forget_initial_password();
+    warned_of_doubt(stored);
     close_window();
 }
 

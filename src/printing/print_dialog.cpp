@@ -4,6 +4,7 @@
 #include "printing/personal_settings.h"
 #include "runtime/output/print_job.h"
 #include "runtime/windows/message_box.h"
+#include "sheets/saving.h"
 
 namespace perivane::printing {
 namespace {
@@ -51,6 +52,7 @@ void w_morvanec_print::save_settings() {
                                                    {ddlb_paperlist.text(), rb_1.isChecked(), em_2.text(), em_3.text(),
                                                     em_4.text(), em_1.text(), em_7.text(), is_descol});
     if (!saved) message_box("错误", "个性设置保存失败\r\n" + saved.error());
+    warned_of_doubt(saved);
 }
 
 void w_morvanec_print::load_settings() {

@@ -139,9 +139,10 @@ bool w_xt_czrygl::is_last_manager(int row) const {
 
 /// Success shows no box here, so a save that a refused value stops has to show one.
 bool w_xt_czrygl::save_accounts() {
-    const bool stored = dw_1.accept_text() && store_accounts();
+    const SqlResult stored = dw_1.accept_text() ? store_accounts() : SqlResult::failed({});
     stored ? lock_grid() : warn_of_failed_save();
-    return stored;
+    warned_of_doubt(stored);
+    return static_cast<bool>(stored);
 }
 
 SqlResult w_xt_czrygl::store_accounts() {

@@ -78,6 +78,7 @@ void w_qxsz::store_grants() {
         return result;
     });
     if (!stored) warn_of_failed_save();
+    warned_of_doubt(stored);
 }
 
 }  // namespace perivane::rights

@@ -170,6 +170,7 @@ void w_szqx::store_rights() {
         return SqlResult();
     });
     if (!stored) warn_of_failed_save();
+    warned_of_doubt(stored);
 }
 
 SqlResult w_szqx::of_savemenu(const QString& item_class, const QString& item_name, const QString& useable,

@@ -8,16 +8,26 @@ void warn_of_failed_save() {
     message_box("警告", "存储失败! ,请检查输入的关键数据是否正确");
 }
 
+bool warned_of_doubt(const SqlResult& stored) {
+    if (!stored.is_in_doubt()) return false;
+    message_box("警告", stored.error(), BoxIcon::exclamation);
+    return true;
+}
+
 bool tell_outcome(const SqlResult& result, const QString& success, const QString& failure) {
-    message_box("提示", result ? success : failure + "\r\n" + result.error());
+    if (!warned_of_doubt(result)) message_box("提示", result ? success : failure + "\r\n" + result.error());
     return static_cast<bool>(result);
 }
 
-bool save_or_warn(Grid& grid) {
+bool save_or_warn(Grid& grid, const QString& success) {
     if (!grid.accept_text()) return false;
-    if (grid.save()) return true;
-    warn_of_failed_save();
-    return false;
+    const SqlResult saved = grid.save();
+    if (!saved) {
+        warn_of_failed_save();
+        return false;
+    }
+    if (!warned_of_doubt(saved) && !success.isEmpty()) message_box("提示", success);
+    return true;
 }
 
 bool ask_to_save(const std::function<bool()>& save) {

@@ -14,7 +14,13 @@ constexpr auto blank_form = "|次卡|||||||2024-03-05|||月底一次结清";
 class IssueSheet : public FrontDeskTest {
 protected:
     void expect_issued(const std::string& kh) { expect_box("提示", "发卡成功!\r\n卡号：" + kh); }
-    void expect_refusal() { expect_box("警告", "发卡失败! ,请检查输入的卡号是不是已经存在"); }
+    void expect_refusal(const std::string& cause = {}) {
+        expect_box("警告", "发卡失败! ,请检查输入的卡号是不是已经存在" + (cause.empty() ? "" : "\r\n" + cause));
+    }
+    /// A failure that the card number has no part in tells its cause below.
+    void expect_failure_of_disk_or_lock() {
+        expect_box("警告", testing::MatchesRegex("发卡失败! ,请检查输入的卡号是不是已经存在\r\n.+"));
+    }
 
     /// Card 300, a count card with 200 in money and 10 uses. The cursor stays in the uses.
     static void type_card() { type_text("300\n\n孙美玲\n\n\n\n200\n10"); }
@@ -82,14 +88,21 @@ TEST_F(IssueSheet, TheListNarrowsToTheNumbersThatBeginWithWhatIsTyped) {
 
 TEST_F(IssueSheet, ACardThatIsRefusedStaysOnTheForm) {
     const QStringList before = books();
-    for (const auto& [kh, xm] : {std::pair{"", ""}, {"1001", "孙美玲"}, {"300", "一二三四五六七八九十一"}}) {
+    // The number is named as the cause only where it is one, and the cursor waits in the field at fault.
+    const std::tuple<const char*, const char*, std::string> cases[] = {
+        {"", "", ""},
+        {"1001", "孙美玲", ""},
+        {"300", "一二三四五六七八九十一", "数据不符合要求（姓名最多10个字）"},
+    };
+    for (const auto& [kh, xm, cause] : cases) {
+        SCOPED_TRACE(kh);
         overtype(form, "kh", kh);
         overtype(form, "xm", xm);
-        expect_refusal();
+        expect_refusal(cause);
         click(issue);
         EXPECT_TRUE(form.has_focus());
-        EXPECT_EQ(form.current_column(), "kh");
-        expect_refusal();
+        EXPECT_EQ(form.current_column(), cause.empty() ? "kh" : "xm");
+        expect_refusal(cause);
         click_toolbar("添加");
         EXPECT_EQ(form.item(1, "xm").text(), xm);
     }
@@ -103,7 +116,7 @@ TEST_F(IssueSheet, ACardThatIsRefusedStaysOnTheForm) {
 TEST_F(IssueSheet, AfterFailuresTheCardIsStoredExactlyOnce) {
     type_card();
     expect_nothing_stored_by_failures({"INSERT card", "INSERT sfczjl", "UPDATE card"}, [&](const QString&) {
-        expect_refusal();
+        expect_failure_of_disk_or_lock();
         click(issue);
     });
     expect_issued("300");
@@ -127,7 +140,7 @@ TEST_F(IssueSheet, SavingAStoredCardAgainCorrectsItsOpeningDepositAndKeepsLaterB
     overtype(form, "cs", "8");
     overtype(form, "jkrq", "20240301");
     expect_nothing_stored_by_failures({"UPDATE card", "UPDATE sfczjl"}, [&](const QString&) {
-        expect_refusal();
+        expect_failure_of_disk_or_lock();
         click(issue);
     });
     expect_issued("300");

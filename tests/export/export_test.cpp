@@ -1,9 +1,20 @@
 // The export, read back by an independent reader.
 
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QScopeGuard>
+#include <QTest>
 
 #include "contracts/shared_controls.h"
 #include "harness/full_disk.h"
@@ -12,6 +23,23 @@
 #include "harness/shop_test.h"
 #include "harness/spreadsheets.h"
 #include "runtime/data/layouts.h"
+
+namespace perivane::test {
+namespace {
+
+/// Whether the free room of every disk is untold, as in a container whose root is no mount point.
+bool room_is_untold = false;
+
+}  // namespace
+}  // namespace perivane::test
+
+// Qt asks the disks through this; this executable's own definition comes first.
+extern "C" int statvfs64(const char* path, struct statvfs64* disk) {
+    if (perivane::test::room_is_untold) return errno = ENOSYS, -1;
+    static auto* const real = reinterpret_cast<int (*)(const char*, struct statvfs64*)>(  // NOLINT
+        dlsym(RTLD_NEXT, "statvfs64"));
+    return real(path, disk);
+}
 
 namespace perivane::test {
 namespace {
@@ -162,6 +190,86 @@ TEST_F(Export, TheDialogOnlyNamesAFile) {
     EXPECT_TRUE(QFileInfo::exists("db/calvessa.db"));
 }
 
+/// Counts what is painted in one window.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(const QWidget& window) : window_(window) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~PaintCounter() override { QApplication::instance()->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(PaintCounter)
+
+    int paints = 0;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window() == &window_) ++paints;
+        return false;
+    }
+
+    const QWidget& window_;
+};
+
+// Writing a large file takes seconds, in which the place of the closed dialog would stay empty.
+TEST_F(Export, TheWindowUnderTheDialogIsPaintedBeforeTheFileIsWritten) {
+    show_texts({"first"});
+    const PaintCounter painted(*host->window());
+    int paints_before_closing = 0;
+    expect_dialog([&](QWidget& /*dialog*/) {
+        paints_before_closing = painted.paints;
+        choose_file("list");
+    });
+    int paints_at_the_box = 0;
+    expect_box("提示", testing::Truly([&](const std::string& text) {
+                   paints_at_the_box = painted.paints;
+                   return text == "输出成功!";
+               }));
+    export_to("");
+    EXPECT_GT(paints_at_the_box, paints_before_closing);
+}
+
+// A pipe, or a file of /proc, blocks whoever reads it: a dialog that looked into the files to choose their icons would
+// hang. What the folder's watch sees opened, besides the folder itself, the dialog has read.
+TEST_F(Export, TheDialogListsFilesWithoutReadingThem) {
+    ASSERT_TRUE(QDir().mkdir("listed"));
+    ASSERT_EQ(mkfifo("listed/pipe", 0600), 0);
+    for (const char* name : {"listed/notes", "listed/2024.3.xlsx"}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("text") == 4);
+    }
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(inotify_add_watch(watch, "listed", IN_OPEN | IN_ACCESS), 0);
+    const auto files_opened = [watch] {
+        QStringList opened;
+        alignas(inotify_event) std::array<char, 4096> events{};
+        for (ssize_t length = 0; (length = read(watch, events.data(), events.size())) > 0;) {
+            for (const char* at = events.data(); at < events.data() + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);  // NOLINT
+                if ((event->mask & IN_ISDIR) == 0) opened << QString::fromUtf8(event->name);
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return opened;
+    };
+
+    show_texts({"first"});
+    expect_dialog([&](QWidget& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        files.setDirectory(QDir("listed").absolutePath());
+        auto& list = control<QAbstractItemView>(dialog, "listView");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list.model()->rowCount(list.rootIndex()) == 1; }, 5000));
+        const QModelIndex listed = list.model()->index(0, 0, list.rootIndex());
+        static_cast<void>(listed.data(Qt::DecorationRole));
+        static_cast<void>(listed.siblingAtColumn(2).data());  // its kind
+        QTest::qWait(500);                                    // for what gathers the list beside the dialog
+        files.reject();
+    });
+    export_to("");
+    EXPECT_THAT(files_opened(), testing::IsEmpty());
+    close(watch);
+}
+
 TEST_F(Export, AFailureIsReportedAndLeavesTheFormerFileWhole) {
     show_texts({"first"});
     exported();
@@ -177,6 +285,70 @@ TEST_F(Export, AFailureIsReportedAndLeavesTheFormerFileWhole) {
     }
     EXPECT_THAT(spreadsheet_rows("list.xlsx"), ElementsAre("备注", "first"));
     EXPECT_THAT(QDir().entryList({"list*"}), ElementsAre("list.xlsx"));
+}
+
+// A real small disk, which holds the file and the temporary folder, filled up to leave more and more room. Each export
+// over a good file either writes the new one whole or leaves the former one as it was, whether or not the free room
+// can be told; where it can, an export needs only the room of its own files.
+TEST_F(Export, OnAFullDiskTheFileIsWholeOrTheFormerOneStays) {
+    ASSERT_TRUE(QDir().mkdir("disk"));
+    if (mount("tmpfs", "disk", "tmpfs", MS_NOSUID | MS_NODEV, "size=1m") != 0)
+        GTEST_SKIP() << "no small file system can be mounted here: " << std::strerror(errno);
+    const auto unmount = qScopeGuard([] { umount2("disk", MNT_DETACH); });
+    ASSERT_TRUE(QDir().mkdir("disk/tmp"));
+    const QByteArray former_temporary_folder = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QDir("disk/tmp").absolutePath().toUtf8());
+    const auto restore = qScopeGuard([&] {
+        room_is_untold = false;
+        qputenv("TMPDIR", former_temporary_folder);
+    });
+    const auto leave_room = [](qint64 room) {
+        struct statvfs disk {};
+        ASSERT_EQ(statvfs("disk", &disk), 0);
+        QFile filler("disk/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray block(4096, 'x');
+        for (qint64 left = static_cast<qint64>(disk.f_bavail * disk.f_frsize) - room; left > 0; left -= block.size())
+            filler.write(block.left(static_cast<int>(std::min<qint64>(left, block.size()))));
+    };
+    const QStringList second(400, "第二次输出的一行文字");
+
+    for (const bool untold : {true, false}) {
+        SCOPED_TRACE(untold ? "the room untold" : "the room told");
+        show_texts({"first"});
+        expect_box("提示", "输出成功!");
+        export_to("disk/list.xlsx");
+        show_texts(second);
+
+        std::optional<qint64> room_that_sufficed;
+        for (qint64 room = 0; room <= 256 * 1024 && !room_that_sufficed; room += 8 * 1024) {
+            SCOPED_TRACE(room);
+            leave_room(room);
+            room_is_untold = untold;
+            bool told_success = false;
+            on_unexpected([&](QWidget& box) {
+                const QString text = dynamic_cast<QMessageBox&>(box).text();
+                told_success = text == "输出成功!";
+                if (!told_success) {
+                    EXPECT_TRUE(text.startsWith("无法写入")) << text.toStdString();
+                }
+                box.close();
+            });
+            export_to("disk/list.xlsx");
+            on_unexpected({});
+            room_is_untold = false;
+            QFile::remove("disk/filler");
+
+            if (told_success) {
+                room_that_sufficed = room;
+                EXPECT_EQ(spreadsheet_rows("disk/list.xlsx"), QStringList{"备注"} + second);
+            } else {
+                EXPECT_THAT(spreadsheet_rows("disk/list.xlsx"), ElementsAre("备注", "first"));
+            }
+            EXPECT_THAT(QDir("disk").entryList(QDir::Files | QDir::Hidden), ElementsAre("list.xlsx"));
+        }
+        EXPECT_TRUE(room_that_sufficed) << "the export never went through";
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <mutex>
 #include <sstream>
+#include <utility>
 
 namespace perivane::test::failing_calls {
 namespace {
@@ -83,7 +84,8 @@ struct State {
     std::vector<std::string> calls;
     int counted = 0;  ///< of the calls that the plan counts
     bool struck = false;
-    std::string plan_text;  ///< as last read from the file of PERIVANE_CALL_PLAN
+    bool unlocked_since = false;  ///< whether the database's file has been left unlocked since the fault struck
+    std::string plan_text;        ///< as last read from the file of PERIVANE_CALL_PLAN
 };
 
 State& state() {
@@ -107,6 +109,7 @@ void read_plan_file(State& now) {
     now.calls.clear();
     now.counted = 0;
     now.struck = false;
+    now.unlocked_since = false;
 }
 
 enum class Step { go_on, fail, go_on_and_die };
@@ -167,6 +170,29 @@ const char* file_of(int descriptor) {
     return "";
 }
 
+/// Runs the plan's pause if this lock of the database's file is the one that it waits for.
+void watch_lock(int descriptor, int command, const void* argument) {
+    if (watched(descriptor) != Watched::database || (command != F_SETLK && command != F_SETLKW)) return;
+    const auto& lock = *static_cast<const struct flock*>(argument);
+    std::function<void()> pause;
+    {
+        State& now = state();
+        const std::lock_guard guard(now.mutex);
+        if (!now.struck || !now.plan.then_before_next_lock) return;
+        if (lock.l_type == F_UNLCK && lock.l_start == 0 && lock.l_len == 0) {
+            now.unlocked_since = true;
+        } else if (lock.l_type != F_UNLCK && now.unlocked_since) {
+            pause = std::exchange(now.plan.then_before_next_lock, {});
+        }
+    }
+    if (pause) pause();
+}
+
+bool takes_pointer(int command) {
+    return command == F_SETLK || command == F_SETLKW || command == F_GETLK || command == F_OFD_SETLK ||
+           command == F_OFD_SETLKW || command == F_OFD_GETLK;
+}
+
 mode_t mode_of(int flags, va_list arguments) {
     return (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
 }
@@ -180,6 +206,7 @@ void make(const Plan& plan) {
     now.calls.clear();
     now.counted = 0;
     now.struck = false;
+    now.unlocked_since = false;
 }
 
 std::vector<std::string> calls() {
@@ -270,6 +297,25 @@ int openat(int folder, const char* path, int flags, ...) {
     const mode_t mode = mode_of(flags, arguments);
     va_end(arguments);
     return watched_open(path, REAL(openat)(folder, path, flags, mode));
+}
+
+// The database engine locks through fcntl64; a program built for 64-bit offsets calls it by that name too.
+int fcntl64(int descriptor, int command, ...) {
+    va_list arguments;
+    va_start(arguments, command);
+    void* argument = va_arg(arguments, void*);  // an int or a pointer, passed on as the ABI passes either
+    va_end(arguments);
+    if (takes_pointer(command)) watch_lock(descriptor, command, argument);
+    return REAL(fcntl64)(descriptor, command, argument);
+}
+
+int fcntl(int descriptor, int command, ...) {
+    va_list arguments;
+    va_start(arguments, command);
+    void* argument = va_arg(arguments, void*);
+    va_end(arguments);
+    if (takes_pointer(command)) watch_lock(descriptor, command, argument);
+    return REAL(fcntl)(descriptor, command, argument);
 }
 
 int close(int descriptor) {

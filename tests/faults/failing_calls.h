@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 // The operating system's calls that change the database's files or its folder, made to fail or to end the process.
+// Its locks are watched too, for a pause after the fault.
 //
 // The library that defines these stands in front of the C library: linked into a program, or preloaded into one with
 // LD_PRELOAD, it sees the very calls that the database engine makes, the sync of the folder after a journal is deleted
@@ -28,6 +30,9 @@ struct Plan {
     int call = 0;        ///< from 1, counted from the moment the plan is made
     int error = 0;       ///< errno, for the faults that fail
     std::string counts;  ///< the only call that is counted, such as "unlink"; none counts them all
+    /// Run once the chosen call has come and the database's file is no longer locked, just before it is locked
+    /// again: there another program may write, as if the process had been slow. Not in the text of a plan.
+    std::function<void()> then_before_next_lock;
 };
 
 /// Replaces the plan and starts counting again. The default plan makes nothing fail.

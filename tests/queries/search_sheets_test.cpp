@@ -1,5 +1,6 @@
 // What all six sheets with a find button do alike.
 
+#include <QApplication>
 #include <algorithm>
 #include <functional>
 
@@ -67,6 +68,43 @@ TEST_F(SearchSheets, TheToolbarExportsEachListAsItStands) {
         click_toolbar("Excel");
         verify();
         EXPECT_EQ(spreadsheet_rows(file), expected);
+    }
+}
+
+/// Counts what is painted in the program's windows.
+class PaintCounter final : public QObject {
+public:
+    PaintCounter() { QApplication::instance()->installEventFilter(this); }
+    ~PaintCounter() override { QApplication::instance()->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(PaintCounter)
+
+    int paints = 0;
+
+private:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// A search of all time may take seconds, in which the window would show nothing of the press that began it.
+TEST_F(SearchSheets, EachShowsTheHourglassAndThePressedButtonBeforeItReads) {
+    for (const Sheet& each : sheets) {
+        SCOPED_TRACE(each.menu_item);
+        if (std::string_view(each.menu_item) == "m_tjcx_jytj") continue;  // it reads figures into no list
+        Window& sheet = open_sheet(each.menu_item);
+        settle();
+        const PaintCounter painted;
+        std::optional<int> paints_before_reading;
+        Qt::CursorShape pointer = Qt::ArrowCursor;
+        control<Grid>(sheet, "dw_1").on_retrieveend = [&](int /*rowcount*/) {
+            paints_before_reading = painted.paints;
+            pointer = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+        };
+        find(sheet);
+        EXPECT_GT(paints_before_reading.value_or(0), 0);
+        EXPECT_EQ(pointer, Qt::WaitCursor);
+        sheet.close_window();
     }
 }
 

@@ -108,6 +108,7 @@ TEST_F(DatabaseTest, ACommitIsStoredExactlyWhenTheDiskFailsAfterTheJournalIsGone
         failing_sync = FailingSync::none;
 
         EXPECT_EQ(static_cast<bool>(committed), stored);
+        EXPECT_EQ(committed.is_in_doubt(), stored) << "every sync of the folder fails, the one made again too";
         EXPECT_EQ(rows("SELECT kh FROM card"), stored ? QStringList{"1"} : QStringList{});
         EXPECT_TRUE(sqlca().atomically([] { return add_card("2"); }));  // the connection works on
     }

@@ -33,11 +33,15 @@ void Auditor::look(const QMessageBox* shown) {
 
     const bool confirms_booking = box == "充值成功" || box == "收费成功";
     const bool confirms_card = box.startsWith("发卡成功");  // a new one, or a correction of it
+    // Told in place of the success of any save, after the disk has failed once it was stored.
+    const bool stored_in_doubt = box.startsWith("本次操作已经存储");
     EXPECT_GE(now.bookings - before.bookings, confirms_booking ? 1 : 0) << "confirmed, but not stored";
-    EXPECT_LE(now.bookings - before.bookings, confirms_booking || confirms_card ? 1 : 0) << "stored, but not confirmed";
+    EXPECT_LE(now.bookings - before.bookings, confirms_booking || confirms_card || stored_in_doubt ? 1 : 0)
+        << "stored, but not confirmed";
 
     // Balances and records can also be corrected by hand, each on its own. Saving that on closing brings no box.
-    const bool may_be_corrected = box == "成功保存" || (asked_to_save_ && !confirms_booking && !confirms_card);
+    const bool may_be_corrected =
+        box == "成功保存" || stored_in_doubt || (asked_to_save_ && !confirms_booking && !confirms_card);
     asked_to_save_ = box.contains("是否存储");
     if (may_be_corrected) return;
     EXPECT_NEAR(now.money_gap, before.money_gap, box == "收费成功" ? rounding : 0.001);

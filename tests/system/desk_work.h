@@ -26,6 +26,9 @@ struct Box {
     const char* text;
 };
 
+/// Told in place of a save's success when the disk has failed after the save was stored, and once more after that.
+inline constexpr Box stored_in_doubt{"警告", "本次操作已经存储，请不要重做。"};
+
 /// A save that books money or corrects what was booked, made in its window as the front desk makes it.
 struct Save {
     const char* name;

@@ -119,6 +119,39 @@ TEST_P(Kill, LosesNoConfirmedBookingAndLeavesNoneHalfDone) {
 
 INSTANTIATE_TEST_SUITE_P(Shops, Kill, testing::Range(0, shops));
 
+using SecondCopy = ShopTest;
+
+// Two copies of the program on one shop would both book, and each would misread the other's commits. The lock on the
+// shop goes with the process that holds it, so a copy that was killed keeps no shop locked.
+TEST_F(SecondCopy, IsRefusedWhileTheFirstWorksAndAKilledOneLocksNothing) {
+    const auto start_clerk = [](QProcess& clerk) {
+        clerk.start(QCoreApplication::applicationDirPath() + "/perivane-clerk", {sys_password, "1"},
+                    QProcess::ReadOnly);
+    };
+    const auto first_words = [](QProcess& clerk) {
+        while (!clerk.canReadLine() && clerk.waitForReadyRead(patience_ms)) {
+        }
+        return QString(clerk.readLine()).trimmed();
+    };
+
+    QProcess first;
+    start_clerk(first);
+    EXPECT_EQ(first_words(first).count('|'), 3) << "the first copy books";
+    QProcess second;
+    start_clerk(second);
+    EXPECT_EQ(first_words(second), "本店的程序已经在运行，请使用已经打开的窗口。");
+    ASSERT_TRUE(second.waitForFinished(patience_ms));
+    EXPECT_EQ(second.exitCode(), 1);
+
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(patience_ms));
+    QProcess third;
+    start_clerk(third);
+    EXPECT_EQ(first_words(third).count('|'), 3) << "the shop is free again";
+    third.kill();
+    ASSERT_TRUE(third.waitForFinished(patience_ms));
+}
+
 using failing_calls::Fault;
 
 /// The clerk makes one save, and dies just before one of its calls, or just after the last. Between the end of one call

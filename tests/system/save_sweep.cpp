@@ -89,7 +89,8 @@ std::optional<SaveSweep::Books> SaveSweep::expect_told_truly(const QStringList& 
                     is_box(boxes.back(), save_.failure))
             << "not stored, and the box said: " << told;
     } else {
-        EXPECT_TRUE(boxes.size() == 1 && is_box(boxes[0], save_.success)) << "stored, and the box said: " << told;
+        EXPECT_TRUE(boxes.size() == 1 && (is_box(boxes[0], save_.success) || is_box(boxes[0], stored_in_doubt)))
+            << "stored, and the box said: " << told;
     }
     return state;
 }

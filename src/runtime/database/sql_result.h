@@ -13,17 +13,26 @@ public:
     SqlResult() = default;
     static SqlResult failed(QString reason) { return {failure, std::move(reason)}; }
     static SqlResult found_no_row() { return {no_row, "没有找到相应的记录"}; }
+    /// A success after which the disk reported an error, so that what is stored may not last.
+    static SqlResult stored_in_doubt(QString warning) {
+        SqlResult result(success, std::move(warning));
+        result.in_doubt_ = true;
+        return result;
+    }
 
     explicit operator bool() const { return code_ == success; }
     Code code() const { return code_; }
     /// The reason, fit to be shown to the operator. It never holds a bound value.
     const QString& error() const { return error_; }
+    /// Stored, but the disk may not keep it: tell `error()` in place of the success, and invite no retry.
+    bool is_in_doubt() const { return in_doubt_; }
 
 private:
     SqlResult(Code code, QString error) : code_(code), error_(std::move(error)) {}
 
     Code code_ = success;
     QString error_;
+    bool in_doubt_ = false;
 };
 
 }  // namespace perivane

@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <limits>
 
+#include "runtime/core/disk.h"
 #include "runtime/database/sql_functions.h"
 
 namespace perivane {
@@ -15,8 +16,13 @@ namespace {
 
 constexpr int lock_patience_ms = 2000;
 
-/// The reason of a failed COMMIT after which the file could not be read to learn whether it holds the transaction.
+/// The reason of a failed COMMIT after which the file does not tell whether it holds the transaction: it could not be
+/// read, or another program has written to it in between.
 constexpr auto unconfirmed_commit = "不能确认本次操作是否已经存储，请先查看记录再重做。";
+/// What a cashier is told in place of a success after which the disk reported an error.
+constexpr auto doubtful_commit =
+    "本次操作已经存储，请不要重做。\r\n但是磁盘随后报告了错误，断电后存储的内容可能丢失，请尽快检查磁盘，并在下次启动后"
+    "核对记录。";
 
 // The rollback journal stays: owners back up by copying the one file, and a write-ahead log would leave their latest
 // commits out of the copy. EXTRA also syncs the folder, without which a power cut can undo a commit.
@@ -132,7 +138,8 @@ void Transaction::when_ended(std::function<void(bool)> callback) {
 // A failed COMMIT does not say whether the transaction is stored. Deleting the rollback journal is the moment it is,
 // and the folder is synced after that; a disk that fails that sync turns a stored transaction into an error. So every
 // transaction writes a token of its own into the file's header, on the first page, which each commit writes anyway,
-// and after a failed COMMIT the token that the file holds tells whether the transaction is in it.
+// and after a failed COMMIT the token that the file holds tells whether the transaction is in it: the former one that
+// it is not, ours that it is. Any other was written by another program in between, and then nothing can be told.
 SqlResult Transaction::commit_and_confirm() {
     const std::int64_t held = select_row("PRAGMA user_version")[0].integer();
     std::int64_t token = held;
@@ -144,10 +151,14 @@ SqlResult Transaction::commit_and_confirm() {
     if (committed || sqlite3_get_autocommit(connection_) == 0) return committed;
 
     const SelectedRow stored = select_row("PRAGMA user_version");
-    if (!stored) return SqlResult::failed(unconfirmed_commit + ("\r\n" + committed.error()));
-    if (stored[0].integer() != token) return committed;
+    if (stored && stored[0].integer() == held) return committed;
+    if (!stored || stored[0].integer() != token)
+        return SqlResult::failed(unconfirmed_commit + ("\r\n" + committed.error()));
+
+    // Stored, but the deletion of the journal may not last. Once more the sync that should make it last.
     qWarning("the transaction is stored, but the disk reported an error after it: %s", qPrintable(committed.error()));
-    return {};
+    if (sync_folder(QFileInfo(path_).absolutePath())) return {};
+    return SqlResult::stored_in_doubt(doubtful_commit);
 }
 
 SqlResult Transaction::run(const QString& sql) {

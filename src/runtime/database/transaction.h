@@ -57,7 +57,7 @@ public:
     std::int64_t last_insert_id() const;
 
     /// Stores everything written since the last commit. When it fails, all of that has been rolled back; when the disk
-    /// fails only after the transaction is stored, it succeeds.
+    /// fails only after the transaction is stored, it succeeds, in doubt if the disk fails once more.
     SqlResult commit();
     void rollback();
     /// Fails the open transaction as a failed write does, for a reason of the caller's, and returns that reason.

@@ -3,11 +3,12 @@
 #include <xlsxwriter.h>
 
 #include <QDir>
-#include <QSaveFile>
 #include <QStorageInfo>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <optional>
 
+#include "runtime/core/disk.h"
 #include "runtime/output/save_dialog.h"
 #include "runtime/windows/message_box.h"
 
@@ -15,8 +16,8 @@
 namespace perivane {
 namespace {
 
-constexpr int column_padding = 2;       // in widths of a digit
-constexpr long spare_room = 1'000'000;  // in bytes, for the small parts of a workbook
+constexpr int column_padding = 2;          // in widths of a digit
+constexpr qint64 room_for_parts = 65'536;  // in bytes, for the parts of a workbook beside its sheet
 constexpr auto no_temporary_room = "临时文件夹不能写入，或者磁盘空间不足。";
 
 /// In widths of a digit, of which a Chinese character takes two.
@@ -43,46 +44,89 @@ void write_cells(const DataStore& store, lxw_worksheet* sheet, lxw_format* as_te
     }
 }
 
-/// Whether the temporary folder has room for more than `bytes`. Where the room cannot be told, as in a chroot whose
-/// root is no mount point, the writes' own checks decide.
-bool may_have_room_for(long bytes) {
+/// Whether the temporary folder has room for `bytes`. Where the room cannot be told, as in a chroot whose root is no
+/// mount point, the check of the packed file decides.
+bool may_have_room_for(qint64 bytes) {
     const QStorageInfo folder(QDir::tempPath());
-    return !folder.isValid() || folder.bytesAvailable() < 0 || folder.bytesAvailable() > bytes;
+    return !folder.isValid() || folder.bytesAvailable() < 0 || folder.bytesAvailable() >= bytes;
 }
 
-/// libxlsxwriter keeps the rows in a temporary file and copies that once more when it packs them. It checks neither
-/// write, so on a full disk it would pack half a sheet and report success.
-bool can_be_packed_whole(const lxw_worksheet& sheet) {
+/// The bytes of the sheet's rows, which libxlsxwriter keeps in a temporary file, or nothing when they are not all
+/// there. It copies them once into the sheet and packs that, so the folder needs room for as much again and for the
+/// packed file, which is no larger.
+std::optional<qint64> rows_to_pack(const lxw_worksheet& sheet) {
     FILE* rows = sheet.optimize_tmpfile;
-    return std::fflush(rows) == 0 && !std::ferror(rows) && may_have_room_for(std::ftell(rows) + spare_room);
+    if (std::fflush(rows) != 0 || std::ferror(rows)) return std::nullopt;
+    const qint64 bytes = std::ftell(rows);
+    return may_have_room_for(2 * bytes + room_for_parts) ? std::optional(bytes) : std::nullopt;
 }
 
-QString write_workbook(const DataStore& store, const QString& path) {
+/// Reads a little-endian number of `size` bytes at `at`.
+quint32 number_at(const QByteArray& bytes, qsizetype at, int size) {
+    quint32 number = 0;
+    for (int byte = size - 1; byte >= 0; --byte) number = (number << 8) | static_cast<quint8>(bytes[at + byte]);
+    return number;
+}
+
+/// Whether the packed workbook is whole: libxlsxwriter checks neither the writes of the file that it packs nor those
+/// of the sheet that it packs into it, so on a full disk it may leave a part of either and report success. The file
+/// ends in the directory of its members, which must stand just before that end, each member before it, and the sheet
+/// must hold at least the rows that were written for it.
+bool is_whole_package(QFile& packed, qint64 rows) {
+    constexpr int end_record = 22;
+    constexpr int member_record = 46;
+    constexpr int local_record = 30;
+    const qint64 size = packed.size();
+    if (size < end_record || !packed.seek(size - end_record)) return false;
+    const QByteArray end = packed.read(end_record);
+    if (end.size() != end_record || number_at(end, 0, 4) != 0x06054b50 || number_at(end, 20, 2) != 0) return false;
+    const qint64 directory_size = number_at(end, 12, 4);
+    const qint64 directory_at = number_at(end, 16, 4);
+    if (directory_at + directory_size + end_record != size || !packed.seek(directory_at)) return false;
+
+    const QByteArray directory = packed.read(directory_size);
+    bool sheet_is_whole = false;
+    qsizetype at = 0;
+    for (quint32 member = 0; member < number_at(end, 10, 2); ++member) {
+        if (at + member_record > directory.size() || number_at(directory, at, 4) != 0x02014b50) return false;
+        const qint64 packed_size = number_at(directory, at + 20, 4);
+        const qint64 unpacked_size = number_at(directory, at + 24, 4);
+        const qsizetype name_length = number_at(directory, at + 28, 2);
+        const qint64 local_at = number_at(directory, at + 42, 4);
+        if (local_at + local_record + packed_size > directory_at) return false;
+        if (directory.mid(at + member_record, name_length) == "xl/worksheets/sheet1.xml")
+            sheet_is_whole = unpacked_size >= rows;
+        at += member_record + name_length + number_at(directory, at + 30, 2) + number_at(directory, at + 32, 2);
+    }
+    return at == directory.size() && sheet_is_whole && packed.seek(0);
+}
+
+QString write_workbook(const DataStore& store, QFile& packed) {
     if (store.row_count() > LXW_ROW_MAX) return QString("一张表格最多只能有 %1 行。").arg(LXW_ROW_MAX);
 
     QByteArray temporary_folder = QFile::encodeName(QDir::tempPath());
     lxw_workbook_options options{.constant_memory = LXW_TRUE, .tmpdir = temporary_folder.data()};
-    lxw_workbook* workbook = workbook_new_opt(QFile::encodeName(path).constData(), &options);
+    lxw_workbook* workbook = workbook_new_opt(QFile::encodeName(packed.fileName()).constData(), &options);
     if (!workbook) return no_temporary_room;
 
     lxw_format* as_text = workbook_add_format(workbook);
     format_set_num_format(as_text, "@");  // so that a number stays whole also when somebody edits its cell
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
     if (sheet) write_cells(store, sheet, as_text);
-    const bool whole = sheet && can_be_packed_whole(*sheet);
-    return workbook_close(workbook) == LXW_NO_ERROR && whole ? QString() : no_temporary_room;
+    const std::optional<qint64> rows = sheet ? rows_to_pack(*sheet) : std::nullopt;
+    if (workbook_close(workbook) != LXW_NO_ERROR || !rows) return no_temporary_room;
+    return is_whole_package(packed, *rows) ? QString() : no_temporary_room;
 }
 
 QString write_file(const DataStore& store, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return "文件夹不存在，或者没有写入的权限。";
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.isDir() || !folder.isWritable()) return "文件夹不存在，或者没有写入的权限。";
 
-    // libxlsxwriter writes only to a name, and `file` has none until it is complete.
+    // libxlsxwriter writes only to a name; what it packs there is checked, and then put in place of the file whole.
     QTemporaryFile workbook;
     if (!workbook.open()) return no_temporary_room;
-    if (QString failure = write_workbook(store, workbook.fileName()); !failure.isEmpty()) return failure;
-    return file.write(workbook.readAll()) == workbook.size() && file.commit() ? QString()
-                                                                              : "磁盘空间不足，或者磁盘出错。";
+    if (QString failure = write_workbook(store, workbook); !failure.isEmpty()) return failure;
+    return replace_file(path, workbook);
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ Answer ask_yes_no_cancel(const QString& title, const QString& text) {
 
 Hourglass::Hourglass() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 Hourglass::~Hourglass() {

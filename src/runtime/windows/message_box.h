@@ -18,7 +18,9 @@ bool ask_yes_no(const QString& title, const QString& text, Answer preset = Answe
 /// Asks with the buttons Yes, No and Cancel. Escape answers Cancel.
 Answer ask_yes_no_cancel(const QString& title, const QString& text);
 
-/// Shows the hourglass for as long as it lives, except while a box waits for the operator.
+/// Shows the hourglass for as long as it lives, except while a box waits for the operator. Before the work that it
+/// stands for holds the window thread, the hourglass and what is waiting to be painted reach the screen; the
+/// operator's input waits until the work is done.
 class Hourglass {
 public:
     Hourglass();

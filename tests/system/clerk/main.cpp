@@ -3,6 +3,8 @@
 //
 // perivane-clerk PASSWORD SAVE PLAN: makes the save of that name once, with the failing calls' plan made just before
 // the press, such as "kill-after 3"; then prints each box's text and ends.
+//
+// A clerk that the program does not let start prints the box that says why, and ends with the program's exit code.
 
 #include <iostream>
 #include <random>
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
     if (one_save) set_clock(test_moment());  // so that it books as the tests' own program would
     const auto application = create_object<Application>(application_name);
     application->on_open();
+    if (const std::optional<int> refused = application->exit_code()) return *refused;
     type_text("sys\n" + arguments.value(1) + '\n');
     if (one_save) {
         QWidget& button = save_named(arguments[2]).enter();

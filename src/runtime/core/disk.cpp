@@ -1,0 +1,82 @@
+#include "runtime/core/disk.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <array>
+#include <cerrno>
+
+namespace perivane {
+namespace {
+
+constexpr auto disk_failure = "磁盘空间不足，或者磁盘出错。";
+
+/// Writes all of `bytes`, through interruptions and short writes.
+bool write_all(int descriptor, const char* bytes, qint64 count) {
+    while (count > 0) {
+        const ssize_t written = ::write(descriptor, bytes, static_cast<size_t>(count));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes += written;
+        count -= written;
+    }
+    return true;
+}
+
+/// The mode of the file that is replaced, or the one that a new file gets.
+mode_t mode_for(const QFileInfo& target) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &status) == 0) return status.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+bool sync_folder(const QString& folder) {
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && synced;
+}
+
+QString replace_file(const QString& path, QIODevice& source) {
+    const QFileInfo target(path);
+    const QString folder = target.absolutePath();
+    QByteArray name = QFile::encodeName(folder + "/." + target.fileName() + ".XXXXXX");
+    const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
+    if (descriptor < 0) return errno == ENOSPC ? disk_failure : "文件夹不存在，或者没有写入的权限。";
+
+    std::array<char, 64 * 1024> buffer{};
+    bool written = true;
+    for (qint64 read = 0; written && (read = source.read(buffer.data(), buffer.size())) != 0;)
+        written = read > 0 && write_all(descriptor, buffer.data(), read);
+    // The new file takes the mode of the one that it replaces, and the name only once its every byte is on the disk.
+    written = written && ::fchmod(descriptor, mode_for(target)) == 0;
+    written = written && ::fsync(descriptor) == 0;
+    written = ::close(descriptor) == 0 && written;
+    written = written && ::rename(name.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) == 0;
+    if (!written) {
+        ::unlink(name.constData());
+        return disk_failure;
+    }
+    return sync_folder(folder) ? QString() : disk_failure;
+}
+
+SoleUse::SoleUse(const QString& path) : descriptor_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)) {
+    if (descriptor_ < 0) return;
+    outcome_ = ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0 ? Outcome::held
+               : errno == EWOULDBLOCK                       ? Outcome::taken
+                                                            : Outcome::cannot_be_held;
+}
+
+SoleUse::~SoleUse() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+}  // namespace perivane
