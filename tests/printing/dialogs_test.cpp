@@ -66,8 +66,8 @@ protected:
         type_text(text);
     }
 
-    void pick(const QString& list_name, const QString& entry) {
-        auto& list = part<DropDownListBox>(list_name);
+    void pick(const QString& list_box, const QString& entry) {
+        auto& list = part<DropDownListBox>(list_box);
         ASSERT_GE(list.findText(entry), 0) << entry.toStdString();
         list.setCurrentText(entry);
         list.on_selectionchanged(list.currentIndex() + 1);

@@ -66,8 +66,8 @@ TEST_P(FailingCall, IsToldTrulyAndTheRetryStoresOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, FailingCall,
                          testing::Combine(testing::ValuesIn(all_saves()), testing::ValuesIn(failures)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         [](const auto& case_info) {
+                             return std::string(std::get<0>(case_info.param).name) + std::get<1>(case_info.param).name;
                          });
 
 }  // namespace

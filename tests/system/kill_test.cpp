@@ -166,7 +166,7 @@ TEST_P(KillAtCall, LeavesTheSaveWholeOrUndoneForTheProgramStartedAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, KillAtCall, testing::ValuesIn(all_saves()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace perivane::test
