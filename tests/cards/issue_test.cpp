@@ -83,6 +83,7 @@ TEST_F(IssueSheet, TheListNarrowsToTheNumbersThatBeginWithWhatIsTyped) {
 TEST_F(IssueSheet, ACardThatIsRefusedStaysOnTheForm) {
     const QStringList before = books();
     for (const auto& [kh, xm] : {std::pair{"", ""}, {"1001", "孙美玲"}, {"300", "一二三四五六七八九十一"}}) {
+        SCOPED_TRACE(std::string(kh) + " " + xm);
         overtype(form, "kh", kh);
         overtype(form, "xm", xm);
         expect_refusal();

@@ -101,6 +101,7 @@ TEST_F(DatabaseTest, ACommitIsStoredExactlyWhenTheDiskFailsAfterTheJournalIsGone
     database_file = status.st_ino;
 
     for (const auto& [failing, stored] : {std::pair{FailingSync::folder, true}, {FailingSync::database_file, false}}) {
+        SCOPED_TRACE(failing == FailingSync::folder ? "the folder's sync fails" : "the file's sync fails");
         sql("DELETE FROM card");
         ASSERT_TRUE(add_card("1"));
         failing_sync = failing;
