@@ -31,6 +31,7 @@ Function* next_definition(const char* name) {
 }  // namespace perivane::test
 
 // The database syncs through these; this executable's own definitions come first.
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name): the C library's names are reserved ones
 extern "C" int fsync(int descriptor) {
     using perivane::test::sync_fails;
     if (sync_fails(descriptor)) return errno = EIO, -1;
@@ -44,6 +45,7 @@ extern "C" int fdatasync(int descriptor) {
     static auto* const real = perivane::test::next_definition<int(int)>("fdatasync");
     return real(descriptor);
 }
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)
 
 namespace perivane::test {
 namespace {
