@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 (($#)) || set -- src tests bench
-find "$@" -name '*.cpp' -print0 |
-    xargs -0 -P "${JOBS:-$(nproc)}" -n 4 clang-tidy-16 -p build --quiet --extra-arg=-Wno-error \
+# A file at a time and the largest first, so that no core is left with a long one at the end.
+find "$@" -name '*.cpp' -printf '%s\t%p\0' | sort -z -rn | cut -z -f2 |
+    xargs -0 -P "${JOBS:-$(nproc)}" -n 1 clang-tidy-16 -p build --quiet --extra-arg=-Wno-error \
         --extra-arg=-fno-caret-diagnostics
