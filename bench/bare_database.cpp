@@ -2,29 +2,20 @@
 
 #include <sqlite3.h>
 
-#include <QScopeGuard>
-
 #include "meters.h"
 #include "shop.h"
 
 namespace perivane::bench {
 namespace {
 
-sqlite3* program_connection = nullptr;
-
-int remember_connection(sqlite3* opened, char** /*error*/, const sqlite3_api_routines* /*api*/) {
-    program_connection = opened;
-    return SQLITE_OK;
-}
-
-int record_statement(unsigned /*event*/, void* statements, void* statement, void* text) {
-    const bool is_trigger = std::string_view(static_cast<const char*>(text)).starts_with("--");
-    if (is_trigger) return 0;
-    char* with_values = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
-    static_cast<std::vector<std::string>*>(statements)->emplace_back(with_values);
-    sqlite3_free(with_values);
-    return 0;
-}
+/// Those of the program's connection that make work cost more or less: a page cache of about 16 MB, and
+/// synchronous = EXTRA with the rollback journal, which syncs the journal, the file and the folder at each commit.
+constexpr auto settings =
+    "PRAGMA cipher_compatibility = 3;"
+    "PRAGMA cipher_page_size = 4096;"
+    "PRAGMA cache_size = -16000;"
+    "PRAGMA journal_mode = DELETE;"
+    "PRAGMA synchronous = EXTRA;";
 
 void read_cells(sqlite3_stmt* row) {
     for (int column = 0, count = sqlite3_column_count(row); column < count; ++column) {
@@ -39,14 +30,12 @@ void read_cells(sqlite3_stmt* row) {
 }  // namespace
 
 BareDatabase::BareDatabase(const QString& path, const QString& password) {
-    const auto keep_the_program_s = qScopeGuard([program = program_connection] { program_connection = program; });
     const QByteArray key = password.toUtf8();
     const bool opened =
         sqlite3_open_v2(path.toUtf8().constData(), &connection_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
         sqlite3_key(connection_, key.constData(), static_cast<int>(key.size())) == SQLITE_OK &&
         sqlite3_busy_timeout(connection_, 2000) == SQLITE_OK &&
-        sqlite3_exec(connection_, "PRAGMA cipher_compatibility = 3; PRAGMA cipher_page_size = 4096;", nullptr, nullptr,
-                     nullptr) == SQLITE_OK;
+        sqlite3_exec(connection_, settings, nullptr, nullptr, nullptr) == SQLITE_OK;
     require(opened, "the database open to the bare work");
 }
 
@@ -77,19 +66,6 @@ std::vector<QStringList> BareDatabase::rows(const std::vector<std::string>& stat
         require(prepared && sqlite3_finalize(statement) == SQLITE_OK, QString::fromStdString("success of " + sql));
     }
     return rows;
-}
-
-void watch_connections() {
-    sqlite3_auto_extension(reinterpret_cast<void (*)()>(remember_connection));
-}
-
-std::vector<std::string> statements_of(const std::function<void()>& work) {
-    std::vector<std::string> statements;
-    sqlite3_trace_v2(program_connection, SQLITE_TRACE_STMT, record_statement, &statements);
-    const auto stop_recording = qScopeGuard([] { sqlite3_trace_v2(program_connection, 0, nullptr, nullptr); });
-    work();
-    require(!statements.empty(), "a statement");
-    return statements;
 }
 
 }  // namespace perivane::bench

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QStringList>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,8 +9,9 @@ struct sqlite3;
 // The floors' database: SQLCipher's C interface alone, on a connection of the benchmark's own.
 namespace perivane::bench {
 
-/// The shop's database, opened as any program that knows the password would open it: with the key and the page
-/// format, and SQLite's defaults for all else (its page cache, its syncing).
+/// The shop's database, opened as any program that knows the password would open it, with the key and the page format,
+/// and as the program opens it in what makes work cost more or less: the size of its page cache, the rollback journal,
+/// and syncing the folder at each commit. SQLite's defaults for all else.
 class BareDatabase {
 public:
     BareDatabase(const QString& path, const QString& password);
@@ -28,11 +28,5 @@ public:
 private:
     sqlite3* connection_ = nullptr;
 };
-
-/// Before the program's first connection is made. `statements_of` then records on the connection opened last.
-void watch_connections();
-
-/// Does `work` and returns the statements that the program ran meanwhile, with their values written in.
-std::vector<std::string> statements_of(const std::function<void()>& work);
 
 }  // namespace perivane::bench

@@ -188,10 +188,7 @@ int main(int argc, char** argv) {
     options.process(qt);
 
     try {
-        if (options.isSet("serve")) {
-            watch_connections();
-            return serve(options.value("serve") == "large" ? large_shop : small_shop);
-        }
+        if (options.isSet("serve")) return serve(options.value("serve") == "large" ? large_shop : small_shop);
         const std::vector<Result> results = run(options);
         std::cout << (options.isSet("json") ? json_list(results) : markdown_table(results)).toStdString();
     } catch (const std::exception& error) {

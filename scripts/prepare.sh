@@ -1,7 +1,7 @@
 # Shared by run.sh and test.sh: installs the Debian packages that are missing, and builds.
 
 program_packages=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
     libsqlcipher-dev libsodium-dev libxlsxwriter-dev zlib1g-dev libxcb1-dev
     fonts-wqy-microhei

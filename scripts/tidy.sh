@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Runs clang-tidy over the program's sources, or over the files given. build/ must have been configured.
-# Version 16, because Debian's default one cannot read GCC 12's <ranges>.
+# Runs clang-tidy over the program's sources, its tests and its benchmark, or over the files or folders given. build/
+# must have been configured with the tests. Version 16, because Debian's default one cannot read GCC 12's <ranges>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-find "${@:-src}" -name '*.cpp' -print0 |
-    xargs -0 -P "${JOBS:-$(nproc)}" -n 4 clang-tidy-16 -p build --quiet --extra-arg=-Wno-error \
+(($#)) || set -- src tests bench
+# A file at a time and the largest first, so that no core is left with a long one at the end.
+find "$@" -name '*.cpp' -printf '%s\t%p\0' | sort -z -rn | cut -z -f2 |
+    xargs -0 -P "${JOBS:-$(nproc)}" -n 1 clang-tidy-16 -p build --quiet --extra-arg=-Wno-error \
         --extra-arg=-fno-caret-diagnostics

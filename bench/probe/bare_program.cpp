@@ -26,8 +26,10 @@ void open_database() {
     const QByteArray key = qgetenv("BENCH_DATABASE_PASSWORD");
     sqlite3_open_v2("db/calvessa.db", &database, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_key(database, key.constData(), static_cast<int>(key.size()));
-    sqlite3_exec(database, "PRAGMA cipher_compatibility = 3; PRAGMA cipher_page_size = 4096;", nullptr, nullptr,
-                 nullptr);
+    // The program's page cache, so that neither gets warm pages that the other pays for.
+    sqlite3_exec(database,
+                 "PRAGMA cipher_compatibility = 3; PRAGMA cipher_page_size = 4096; PRAGMA cache_size = -16000;",
+                 nullptr, nullptr, nullptr);
 }
 
 /// The rows of a query, as texts.
@@ -68,14 +70,23 @@ QWidget* card_sheet() {
     return sheet;
 }
 
-/// The cards whose birthdays fall within the days that the shop has set, compared as "mm-dd" within this year.
+/// The cards whose birthdays fall within the days that the shop has set, from today on, compared as "mm-dd". Days
+/// that run past the year's end go on in January; the day after the last is the end, so that a period that ends on 28
+/// February of a common year takes in the 29th.
 std::vector<QStringList> near_birthdays() {
     const std::vector<QStringList> setting = rows_of("SELECT csz FROM xtcs WHERE csbh = 1");
     const int days = setting.empty() ? 0 : setting.front().front().toInt();
     const QDate today = QDate::currentDate();
-    return rows_of(QString("SELECT kh, xm, sr, lxdh, sfzh, je, cs, kplx, jkrq FROM card "
-                           "WHERE substr(sr, 6, 5) BETWEEN '%1' AND '%2'")
-                       .arg(today.toString("MM-dd"), today.addDays(days).toString("MM-dd")));
+    const QDate end = today.addDays(days + 1);
+    const QString select = "SELECT kh, xm, sr, lxdh, sfzh, je, cs, kplx, jkrq FROM card";
+    const QString first = today.toString("MM-dd");
+    const QString stop = end.toString("MM-dd");
+    if (end.year() == today.year())
+        return rows_of(select +
+                       QString(" WHERE substr(sr, 6, 5) >= '%1' AND substr(sr, 6, 5) < '%2'").arg(first, stop));
+    if (end.year() == today.year() + 1)
+        return rows_of(select + QString(" WHERE substr(sr, 6, 5) >= '%1' OR substr(sr, 6, 5) < '%2'").arg(first, stop));
+    return rows_of(select);
 }
 
 QLineEdit* add_field(QFormLayout& form, const QString& name, const QString& label) {

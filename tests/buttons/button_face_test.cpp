@@ -80,6 +80,7 @@ TEST(ButtonLook, EachStateHasItsSchemeAndPushedComesBeforeHotBeforeDefault) {
          "e1e0d9 e5e4dd e6e5de e6e5de e7e6df edece5 e0ddd4 e1e0d9 dfdbd2 efeeeb"},
     };
     for (const auto& [face, expected] : cases) {
+        SCOPED_TRACE(expected);
         const QImage image = painted(face);
         QStringList colours;
         for (const QPoint point : points) colours << image.pixelColor(point).name().mid(1);
@@ -111,6 +112,7 @@ TEST(ButtonLook, ThePictureStandsLeftOfACaptionAndInTheMiddleWithoutOne) {
         {{.size = {75, 13}, .text = " ", .picsize = 16}, {6, 3, 16, 7}},  // the frame lies over it
     };
     for (const auto& [bare, place] : cases) {
+        SCOPED_TRACE(testing::PrintToString(place));
         ButtonFace face = bare;
         face.picture = square(red);
         EXPECT_EQ(difference(face, bare), place);

@@ -235,6 +235,7 @@ TEST_F(Button, ShowsTheFocusOnlyWhenAskedAndAnEnabledDefaultButtonTakesIt) {
     EXPECT_FALSE(button().face().shows_focus);
 
     for (const bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
         uo_button_xp& preferred = add([&](uo_button_xp& added) {
             added.setDefault(true);
             added.setEnabled(enabled);
@@ -284,6 +285,7 @@ TEST_F(Button, ShowsItsTagAsTheKindOfTipThatItWasAskedFor) {
     EXPECT_EQ(add([](uo_button_xp& added) { added.tooltiptype = 0; }).tooltip.hwndtt, nullptr);
 
     for (const auto& [type, shape] : {std::pair(1, TipShape::plain), std::pair(2, TipShape::balloon)}) {
+        SCOPED_TRACE(type);
         uo_button_xp& tipped = add([type = type](uo_button_xp& added) {
             added.tooltiptype = type;
             added.tag = "按卡号或姓名查找";

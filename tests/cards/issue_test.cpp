@@ -95,7 +95,7 @@ TEST_F(IssueSheet, ACardThatIsRefusedStaysOnTheForm) {
         {"300", "一二三四五六七八九十一", "数据不符合要求（姓名最多10个字）"},
     };
     for (const auto& [kh, xm, cause] : cases) {
-        SCOPED_TRACE(kh);
+        SCOPED_TRACE(std::string(kh) + " " + xm);
         overtype(form, "kh", kh);
         overtype(form, "xm", xm);
         expect_refusal(cause);

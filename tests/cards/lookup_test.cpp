@@ -44,6 +44,7 @@ TEST_F(LookupSheet, ANumberWithoutACardLeadsNowhere) {
     type_text("1001\n");
     click(number);
     for (const QString text : {"9", "1001 ", "' OR ''='", "100%"}) {
+        SCOPED_TRACE(text.toStdString());
         expect_no_card();
         type_text(text + '\n');
         EXPECT_TRUE(number.has_focus());

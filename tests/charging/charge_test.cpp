@@ -74,6 +74,7 @@ TEST_F(CardCharge, TheRuleKeepsTheExactAmountAndNeverTakesAChargeTwice) {
     } cases[] = {{100, "12.50", "88|0"}, {100, "13.50", "86|0"}, {100, "0.51", "99|0"},
                  {20, "30", "-10|0"},    {100, "0", "100|0"},    {100, "-30", "130|0"}};
     for (const auto& [money, amount, left] : cases) {
+        SCOPED_TRACE(std::string(amount) + " from " + std::to_string(money));
         sql(QString("UPDATE card SET je = %1; DELETE FROM sfsfgl").arg(money));
         DataStore charge("d_belkor_vipsf");
         charge.set_transaction(database());

@@ -19,6 +19,7 @@ TEST_F(FrameControlsTest, OnlyAFrameHasAStatusBarAndAToolbar) {
     EXPECT_FALSE(former);
 
     for (Window* other : {&open_sheet("m_fwxm"), static_cast<Window*>(nullptr)}) {
+        SCOPED_TRACE(other ? "a sheet" : "no window");
         EXPECT_EQ(finder->of_getstatusbar(other), nullptr);
         EXPECT_FALSE(tuner->of_inittoolbar(other, 24));
     }

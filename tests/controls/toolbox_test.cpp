@@ -41,6 +41,7 @@ TEST_F(ToolboxTest, TheFieldWithTheFocusIsYellow) {
     edit.set_focus();
     const std::array<QWidget*, 3> fields{&edit, &mask, &list};
     for (const QWidget* focused : fields) {
+        SCOPED_TRACE(testing::PrintToString(focused->objectName()) + " has the focus");
         type_text("12");
         for (QWidget* field : fields) {
             EXPECT_EQ(field->grab().toImage().pixelColor(field->rect().center()).name(),

@@ -26,6 +26,7 @@ void expect_corners_in_reach(Window& sheet) {
     const auto& workspace = *main_frame()->findChild<QMdiArea*>();
     const QWidget& outer = *sheet.parentWidget();
     for (const bool far_end : {true, false}) {
+        SCOPED_TRACE(far_end ? "far end" : "near end");
         for (QScrollBar* bar : {workspace.horizontalScrollBar(), workspace.verticalScrollBar()}) {
             EXPECT_TRUE(bar->isVisible());
             bar->triggerAction(far_end ? QScrollBar::SliderToMaximum : QScrollBar::SliderToMinimum);

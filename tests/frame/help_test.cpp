@@ -74,6 +74,7 @@ TEST(HelpPages, EveryLinkLeadsToAPage) {
     const QDir folder(data_path("help"));
     ASSERT_TRUE(folder.exists(general_page));
     for (const QString& page : folder.entryList({"*.htm"})) {
+        SCOPED_TRACE(page.toStdString());
         QFile file(folder.filePath(page));
         ASSERT_TRUE(file.open(QFile::ReadOnly));
         const QString text = file.readAll();

@@ -179,6 +179,7 @@ TEST_F(ToolbarTest, ASelectionOutlastsAVisitToTheToolbarOrTheMenuBar) {
     const auto& number = control<QLineEdit>(open_sheet("m_addmony"), "sle_1");
     type_text("1001");
     for (const Qt::Key visit : {Qt::Key_F6, Qt::Key_Alt}) {
+        SCOPED_TRACE(visit == Qt::Key_F6 ? "F6" : "Alt");
         press(Qt::Key_A, Qt::ControlModifier);
         press(visit);
         ASSERT_FALSE(number.hasFocus());

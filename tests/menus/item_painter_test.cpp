@@ -249,6 +249,7 @@ TEST_F(MenuItemLook, AnItemIsMeasuredByItsPresentText) {
     }
 
     for (const int unknown : {-1, 0, 3}) {
+        SCOPED_TRACE(unknown);
         EXPECT_EQ(engine.of_measureitem(unknown), std::nullopt);
         expect_pixels(painted([&](Canvas& canvas) {
                           EXPECT_FALSE(engine.of_drawitem(canvas, {unknown, place}));

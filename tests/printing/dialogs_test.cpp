@@ -66,8 +66,8 @@ protected:
         type_text(text);
     }
 
-    void pick(const QString& list_name, const QString& entry) {
-        auto& list = part<DropDownListBox>(list_name);
+    void pick(const QString& list_box, const QString& entry) {
+        auto& list = part<DropDownListBox>(list_box);
         ASSERT_GE(list.findText(entry), 0) << entry.toStdString();
         list.setCurrentText(entry);
         list.on_selectionchanged(list.currentIndex() + 1);
@@ -239,6 +239,7 @@ TEST_F(PrintDialogs, AFailedSaveIsReportedAndKeepsTheEarlierSettings) {
         click(part("cb_2"));
         type_into("em_2", "5");
         for (const bool at_commit : {false, true}) {
+            SCOPED_TRACE(at_commit ? "at the commit" : "at the write");
             at_commit ? break_commits() : break_writes("INSERT", "xt_dysz");
             expect_box("错误", StartsWith("个性设置保存失败"));
             click(part("cb_2"));

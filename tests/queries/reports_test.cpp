@@ -161,6 +161,7 @@ TEST_F(Reports, BusinessStatisticsCountEveryCommission) {
              {"20240304", "", "0.00 0.07 0.00 -0.07"},
              {"20240305", "20240301", "0.00 0.00 0.00 0.00"},
          }) {
+        SCOPED_TRACE(from.toStdString() + " to " + to.toStdString());
         find_between(sheet, from, to);
         EXPECT_EQ(column_of(list_of(sheet), "je"), amounts);
     }

@@ -97,6 +97,7 @@ TEST_F(QueryWindow, FindsCardsByACodeChosenWithTheMouse) {
 TEST_F(QueryWindow, NoValueLeavesItsLiteral) {
     for (const char* value :
          {"x' OR '1'='1", "a~' OR 1=1 --", "a~", "a'; DELETE FROM card; /*", "CONVERT(DATE,x", ":a ?"}) {
+        SCOPED_TRACE(value);
         ASSERT_TRUE(database().execute_and_commit("UPDATE card SET sfzh = ? WHERE kh = '1002'", {value}));
         EXPECT_THAT(cards_found_by(QString("身份证号\n=\n") + value), ElementsAre("1002")) << value;
         EXPECT_THAT(cards_found_by(QString("生日\n>\n") + value), IsEmpty()) << value;
@@ -237,6 +238,7 @@ TEST_F(QueryWindow, PassesTheRetrievalArgumentsThatTheFlagsAskFor) {
         .layout = list_layout({{.name = "a"}, {.name = "b"}, {.name = "c"}}),
     });
     for (const auto& [cs1, cs2, cs3, arguments] : cases) {
+        SCOPED_TRACE(arguments);
         request = {&cards, "SELECT substr(?, 1, 10), substr(?, 1, 10), ?", cs1, {2024, 1, 1}, cs2, {2024, 2, 2}, cs3,
                    "K"};
         work_in_window([](Grid& /*terms*/) { click_button("cb_3"); });
@@ -268,6 +270,7 @@ TEST_F(QueryWindow, TheButtonWithTheFocusShowsADottedFrame) {
 
 TEST_F(QueryWindow, WithoutAGridItSaysSoAndCloses) {
     for (const std::any& parameter : {std::any(), std::any(wncx_dw())}) {
+        SCOPED_TRACE(parameter.has_value() ? "a request without a grid" : "no request");
         expect_box("提示", "没有指定要查询的数据。");
         EXPECT_EQ(open_window("w_morvanec_wncx", parameter), nullptr);
     }

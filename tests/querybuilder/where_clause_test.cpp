@@ -28,6 +28,7 @@ TEST(WhereClause, ConditionsGoWhereTheyNarrowAllRows) {
          "SELECT (SELECT b FROM u WHERE c ORDER BY b) FROM t WHERE X  and  Y "},
     };
     for (const auto& [base, narrowed] : cases) {
+        SCOPED_TRACE(base);
         EXPECT_EQ(add_conditions(base, {"X", "Y"}), narrowed);
         EXPECT_EQ(add_conditions(base, {}), base);
     }

@@ -130,6 +130,7 @@ TEST_F(Rights, AFailedStoreWarnsAndChangesNoRight) {
         [this] { break_commits(); },
     };
     for (const auto& fault : faults) {
+        SCOPED_TRACE("fault " + std::to_string(&fault - faults.data() + 1));
         fault();
         expect_failed_save();
         click_toolbar("存储");

@@ -3,14 +3,15 @@
 #include "rights/tooltip.h"
 
 #include <QApplication>
-#include <QTest>
 
 #include "rights/rights_test.h"
+#include "runtime/core/countdown.h"
 #include "runtime/drawing/fonts.h"
 
 namespace perivane::test {
 namespace {
 
+using namespace std::chrono_literals;
 using Tooltip = RightsTest;
 
 std::vector<QWidget*> tip_windows() {
@@ -71,14 +72,17 @@ TEST_F(Tooltip, ATrackingTipStandsWhereItIsPutAndAToolCoversTheAreaItIsGiven) {
     tooltip.settrack(label, tracked, false);
     EXPECT_FALSE(tip.isVisible());
 
+    hold_time(true);
     const int hovered = tooltip.addtool(label, "卡号", 0);
     tooltip.updatetiprect(label, hovered, 0, 0, 50, 40);
     tooltip.relaymsg(label, {120, 20});
-    QTest::qWait(800);
+    for (auto waited = 0ms; waited < 1min && !tip.isVisible(); ++waited) pass_time(1ms);
     EXPECT_FALSE(tip.isVisible()) << "outside the tool's new area";
     tooltip.relaymsg(label, {20, 20});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tip.isVisible(); }, 5000));
+    pass_time(TipWindow::rest_time);
+    EXPECT_TRUE(tip.isVisible());
     EXPECT_EQ(tip.card().text, "卡号");
+    hold_time(false);
 }
 
 TEST_F(Tooltip, TheRightsSheetHasOneTipWindowWhileItIsOpen) {

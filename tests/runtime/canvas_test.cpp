@@ -83,6 +83,7 @@ TEST(Canvas, ShapesCoverExactlyTheirPixelsAtEveryScale) {
          }},
     };
     for (const auto& [expected, paint] : cases) {
+        SCOPED_TRACE(expected);
         const QImage plain = painted({5, 4}, 1, paint);
         EXPECT_EQ(letters(plain), expected);
         EXPECT_EQ(letters(painted({5, 4}, 2, paint)), letters(plain.scaled(10, 8)));

@@ -63,6 +63,7 @@ TEST_F(DataStoreTest, SortsStablyByPinyinAndBySizeWithNullsFirst) {
     const std::pair<const char*, const char*> cases[] = {
         {"xm A", "3241"}, {"je D", "1243"}, {"xm D", "1423"}, {"je A", "3421"}, {"je D, kh A", "1243"}};
     for (const auto& [criteria, order] : cases) {
+        SCOPED_TRACE(criteria);
         ASSERT_TRUE(store.set_sort(criteria));
         store.sort();
         EXPECT_EQ(numbers(), order) << criteria;
@@ -185,7 +186,8 @@ TEST_F(DataStoreTest, ModifyAppliesAllOfATextOrNoneOfIt) {
           "destroy nobody", "create bitmap(", "create bitmap(name=xm)", "create text(name=t)",
           "DataWindow.Table.Select='SELECT 1'", "DataWindow.Table.Select='DELETE FROM card'",
           "DataWindow.Table.Select='SELECT 1, 2, 3, 4; DELETE FROM card'"}) {
-        EXPECT_FALSE(store.modify("DataWindow.Zoom=50 " + wrong)) << wrong.toStdString();
+        SCOPED_TRACE(wrong.toStdString());
+        EXPECT_FALSE(store.modify("DataWindow.Zoom=50 " + wrong));
         EXPECT_EQ(store.describe("DataWindow.Zoom"), "80");
     }
     EXPECT_EQ(store.retrieve(), 4);

@@ -31,6 +31,7 @@ Function* next_definition(const char* name) {
 }  // namespace perivane::test
 
 // The database syncs through these; this executable's own definitions come first.
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name): the C library's names are reserved ones
 extern "C" int fsync(int descriptor) {
     using perivane::test::sync_fails;
     if (sync_fails(descriptor)) return errno = EIO, -1;
@@ -44,6 +45,7 @@ extern "C" int fdatasync(int descriptor) {
     static auto* const real = perivane::test::next_definition<int(int)>("fdatasync");
     return real(descriptor);
 }
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)
 
 namespace perivane::test {
 namespace {
@@ -101,6 +103,7 @@ TEST_F(DatabaseTest, ACommitIsStoredExactlyWhenTheDiskFailsAfterTheJournalIsGone
     database_file = status.st_ino;
 
     for (const auto& [failing, stored] : {std::pair{FailingSync::folder, true}, {FailingSync::database_file, false}}) {
+        SCOPED_TRACE(failing == FailingSync::folder ? "the folder's sync fails" : "the file's sync fails");
         sql("DELETE FROM card");
         ASSERT_TRUE(add_card("1"));
         failing_sync = failing;

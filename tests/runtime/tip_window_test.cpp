@@ -6,27 +6,41 @@
 
 #include "harness/failure_texts.h"
 #include "harness/input.h"
+#include "runtime/core/countdown.h"
 
 #include <gtest/gtest.h>
 
 namespace perivane::test {
 namespace {
 
+using namespace std::chrono_literals;
+
 class Tips : public testing::Test {
 protected:
     Tips() {
+        hold_time(true);
         control.setGeometry(300, 200, 75, 23);
         control.show();
         control.activateWindow();
         settle();
     }
 
+    ~Tips() override { hold_time(false); }
+
+    /// When the pointer has rested its time, and not before.
     bool comes() {
-        return QTest::qWaitFor([this] { return tip.isVisible(); }, 5000);
+        pass_time(TipWindow::rest_time - 1ms);
+        if (tip.isVisible()) return false;
+        pass_time(1ms);
+        return tip.isVisible();
     }
+    /// Not for a moment in a minute.
     bool stays_away() {
-        QTest::qWait(700);
-        return !tip.isVisible();
+        for (auto waited = 0ms; waited < 1min; ++waited) {
+            pass_time(1ms);
+            if (tip.isVisible()) return false;
+        }
+        return true;
     }
 
     QWidget control;
@@ -66,7 +80,14 @@ TEST_F(Tips, ASubclassedToolNeedsNoRelayAndAnEmptyTextShowsNothing) {
     ASSERT_TRUE(comes());
     EXPECT_NEAR(tip.geometry().center().x(), control.geometry().center().x(), 1);
     EXPECT_EQ(tip.y(), control.geometry().bottom() + 1);
+    pass_time(TipWindow::reading_time - 1ms);
+    EXPECT_TRUE(tip.isVisible());
+    pass_time(1ms);
+    EXPECT_FALSE(tip.isVisible()) << "it has had its time to be read";
 
+    QTest::mouseMove(control.windowHandle(), {500, 5});
+    QTest::mouseMove(control.windowHandle(), {6, 5});
+    ASSERT_TRUE(comes());
     control.hide();
     EXPECT_FALSE(tip.isVisible());
 }

@@ -147,6 +147,7 @@ TEST_F(WindowTest, AMaskedDateThatIsNoWholeDateIsRefusedWithTheCursorInIt) {
         {"20240231", "2024-02-31", "请输入有效的日期，例如 2024-03-05。"},
     };
     for (const auto& [digits, text, refusal] : cases) {
+        SCOPED_TRACE(digits);
         enter(host, "date", digits);
         expect_box("提示", refusal);
         press(Qt::Key_Tab);

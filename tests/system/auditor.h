@@ -12,8 +12,8 @@ class Auditor {
 public:
     explicit Auditor(Transaction& database) : database_(database) {}
 
-    /// `box` is the box that has just come up, if any.
-    void look(const QMessageBox* box = nullptr);
+    /// `shown` is the box that has just come up, if any.
+    void look(const QMessageBox* shown = nullptr);
     std::int64_t bookings() const { return last_.bookings; }
 
 private:

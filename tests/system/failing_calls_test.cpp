@@ -70,8 +70,8 @@ TEST_P(FailingCall, IsToldTrulyAndTheRetryStoresOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, FailingCall,
                          testing::Combine(testing::ValuesIn(all_saves()), testing::ValuesIn(failures)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         [](const auto& case_info) {
+                             return std::string(std::get<0>(case_info.param).name) + std::get<1>(case_info.param).name;
                          });
 
 /// Another program that writes to the shop's database as this one does: it leaves a token of its own.

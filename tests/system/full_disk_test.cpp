@@ -74,7 +74,7 @@ TEST_P(FullDisk, IsToldTrulyAndTheRetryStoresOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, FullDisk, testing::ValuesIn(all_saves()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace perivane::test

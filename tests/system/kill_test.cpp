@@ -1,10 +1,13 @@
 // The program is killed, again and again, while it books money: at moments drawn by chance, and just before and just
-// after each call that changes the database's files, in turn. PERIVANE_KILLS sets how often in each shop.
+// after each call that changes the database's files, in turn. PERIVANE_KILLS sets how often in each shop. A kill
+// whose books are wrong tells its shop, its turn and what was drawn for it: the same shop draws the same again, e.g.
+//     PERIVANE_KILLS=17 build/bin/system_test --gtest_filter='Shops/Kill.*/3'
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <cmath>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -39,17 +42,27 @@ constexpr auto all_bookings = R"(
 
 class Kill : public ShopTest, public testing::WithParamInterface<int> {
 protected:
-    /// The moment is drawn from the length of the save before, so that it falls into a save on any machine.
+    /// The moment is drawn as a share of the length of the save before, so that it falls into a save on any machine.
+    /// What was drawn is kept in `drawn`, which the same shop draws again in the same turn.
     void kill_a_clerk_at_work() {
+        const unsigned clerk_seed = random_();
+        const auto bookings_before = 1 + random_() % 2;
+        const double share_of_a_save = static_cast<double>(random_()) / std::mt19937::max();
+        drawn = "the clerk's seed " + std::to_string(clerk_seed) + ", " + std::to_string(bookings_before) +
+                " booked, then killed " + std::to_string(share_of_a_save) + " of a save into the next";
+        SCOPED_TRACE(drawn);
+
         clerk_.start(QCoreApplication::applicationDirPath() + "/perivane-clerk",
-                     {sys_password, QString::number(random_())}, QProcess::ReadOnly);
+                     {sys_password, QString::number(clerk_seed)}, QProcess::ReadOnly);
         QElapsedTimer since_press;
         qint64 save_ns = 0;
-        for (auto bookings = 1 + random_() % 2; bookings > 0 && listen(); --bookings) {
+        for (auto bookings = bookings_before; bookings > 0 && listen(); --bookings) {
             since_press.start();
             if (listen()) save_ns = since_press.nsecsElapsed();
         }
-        if (!HasFailure() && listen()) std::this_thread::sleep_for(std::chrono::nanoseconds(random_() % (save_ns + 1)));
+        const auto wait = std::chrono::nanoseconds(std::llround(share_of_a_save * static_cast<double>(save_ns)));
+        drawn += " (" + std::to_string(wait.count() / 1000) + " µs)";
+        if (!HasFailure() && listen()) std::this_thread::sleep_for(wait);
 
         EXPECT_EQ(clerk_.state(), QProcess::Running);
         clerk_.kill();
@@ -73,6 +86,8 @@ protected:
     }
 
     int torn_saves = 0;
+    /// For the last kill: the clerk's seed, and the moment.
+    std::string drawn;
 
 private:
     /// Takes the clerk's next line: a booking, or the box that confirms it.
@@ -106,9 +121,11 @@ TEST_P(Kill, LosesNoConfirmedBookingAndLeavesNoneHalfDone) {
     int kills = 0;
     while ((kills < wanted || torn_saves < torn_wanted) && kills < most_kills_for_each_wanted * wanted &&
            !deadline.hasExpired() && !HasFailure()) {
-        kill_a_clerk_at_work();
-        expect_sound_books();
         ++kills;
+        SCOPED_TRACE("kill " + std::to_string(kills));
+        kill_a_clerk_at_work();
+        SCOPED_TRACE(drawn);
+        expect_sound_books();
     }
     std::cout << kills << " kills, " << torn_saves << " of them between a save's first write and its commit\n";
     // A machine too slow for the kills wanted tells nothing of where they fall.
@@ -199,7 +216,7 @@ TEST_P(KillAtCall, LeavesTheSaveWholeOrUndoneForTheProgramStartedAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, KillAtCall, testing::ValuesIn(all_saves()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace perivane::test

@@ -13,7 +13,7 @@
 namespace perivane::test {
 namespace {
 
-const QStringList keys =
+const QStringList key_names =
     QString(
         "Return Return Return Return Return Return Tab Tab Tab Shift+Backtab Down Down Down Up Left Right Space Space "
         "Esc Enter PgUp PgDown Home End Backspace Del Ins F1 F2 F4 F6 Alt+Down Shift+Left Shift+End Ctrl+Return "
@@ -112,7 +112,7 @@ void RandomHands::move() {
 }
 
 void RandomHands::press_key() {
-    const QString key = one_in(12) ? QString("Alt+") + QChar('A' + below(26)) : any_of(keys);
+    const QString key = one_in(12) ? QString("Alt+") + QChar('A' + below(26)) : any_of(key_names);
     note("press", key);
     strike(QKeySequence(key)[0]);
 }

@@ -10,8 +10,6 @@
 namespace perivane {
 namespace {
 
-constexpr int hover_milliseconds = 500;
-constexpr int reading_milliseconds = 5000;
 /// From the pointer's hot spot to below its arrow.
 constexpr QPoint clear_of_pointer(0, 20);
 
@@ -53,12 +51,12 @@ void TipWindow::relay_move(const QWidget& control, QPoint position) {
         return tool.control == &control && !(tool.flags & ttf_track) && tool.area.contains(position);
     });
     const Tool* tool = hit == tools_.end() ? nullptr : &*hit;
-    const bool still_waiting = timer_.isActive() && !isVisible();
+    const bool still_waiting = timer_.is_active() && !isVisible();
     if (tool == current_ && !still_waiting) return;
 
     turn_to(tool);
     pointer_ = control.mapToGlobal(position);
-    if (tool) timer_.start(hover_milliseconds, this);
+    if (tool) timer_.start(rest_time);
 }
 
 void TipWindow::relay_press() {
@@ -124,10 +122,10 @@ bool TipWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void TipWindow::timerEvent(QTimerEvent* /*event*/) {
+void TipWindow::run_out() {
     const bool due = !isVisible() && current_->control && current_->control->isActiveWindow();
     if (!due) return turn_to(current_);
-    timer_.start(reading_milliseconds, this);
+    timer_.start(reading_time);
     show_tip();
 }
 

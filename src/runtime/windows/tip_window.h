@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QBasicTimer>
 #include <QPointer>
 #include <QWidget>
 #include <list>
 
+#include "runtime/core/countdown.h"
 #include "runtime/windows/tip_card.h"
 
 namespace perivane {
@@ -26,6 +26,11 @@ enum ToolFlag : std::int16_t {
 /// is pressed, or it has had time to be read. An empty text shows no tip, and naming an unknown tool does nothing.
 class TipWindow final : public QWidget {
 public:
+    /// How long the pointer rests on a tool before its tip comes.
+    static constexpr std::chrono::milliseconds rest_time{500};
+    /// How long a tip stays while the pointer keeps still.
+    static constexpr std::chrono::milliseconds reading_time{5000};
+
     explicit TipWindow(TipShape shape = TipShape::plain);
 
     /// The tool covers the control as large as it is now. False when the control already has a tool with that id.
@@ -55,7 +60,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -72,6 +76,8 @@ private:
     bool is_tracking() const { return current_ && current_->flags & ttf_track; }
     /// Hides the tip and makes `tool` the one whose tip comes next.
     void turn_to(const Tool* tool);
+    /// The rest is over, or the reading time.
+    void run_out();
     void show_tip();
     void refresh();
     QPoint anchor() const;
@@ -81,7 +87,7 @@ private:
     TipCard card_;
     QPoint pointer_;
     QPoint track_position_;
-    QBasicTimer timer_;  // until the tip comes, and then until it goes
+    Countdown timer_{[this] { run_out(); }};  // until the tip comes, and then until it goes
 };
 
 }  // namespace perivane

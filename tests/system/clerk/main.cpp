@@ -55,9 +55,7 @@ void serve_customer(std::mt19937& random) {
     book("普通收费", {}, amount, enter_walk_in_charge(amount));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int work(int argc, char** argv) {
     use_screen_in_memory();
     const GuiApplication qt(argc, argv);
     load_program();
@@ -82,4 +80,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     for (std::mt19937 random(arguments.value(2).toUInt());;) serve_customer(random);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return work(argc, argv);
+    } catch (const std::exception& failure) {
+        // Said and ended normally, so that the tests do not take it for the kill that they planned.
+        say(QString("the clerk failed: ") + failure.what());
+        return 1;
+    }
 }
