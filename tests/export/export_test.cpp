@@ -34,12 +34,14 @@ bool room_is_untold = false;
 }  // namespace perivane::test
 
 // Qt asks the disks through this; this executable's own definition comes first.
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name): the C library's names are reserved ones
 extern "C" int statvfs64(const char* path, struct statvfs64* disk) {
     if (perivane::test::room_is_untold) return errno = ENOSYS, -1;
     static auto* const real = reinterpret_cast<int (*)(const char*, struct statvfs64*)>(  // NOLINT
         dlsym(RTLD_NEXT, "statvfs64"));
     return real(path, disk);
 }
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)
 
 namespace perivane::test {
 namespace {
