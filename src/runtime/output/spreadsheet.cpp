@@ -27,15 +27,53 @@ int width_of(std::string_view utf8) {
     return width;
 }
 
+bool is_hex_digit(char digit) {
+    return (digit >= '0' && digit <= '9') || (digit >= 'A' && digit <= 'F') || (digit >= 'a' && digit <= 'f');
+}
+
+/// Whether spreadsheet programs would read "_xHHHH_" at the start of `text` as the escape of a character.
+bool looks_like_escape(std::string_view text) {
+    return text.size() >= 7 && text[1] == 'x' && std::all_of(text.begin() + 2, text.begin() + 6, is_hex_digit) &&
+           text[6] == '_';
+}
+
+/// A cell's UTF-8 text as the file format holds it, so that every reader gets back the text as it was: a control
+/// character becomes the format's escape "_xHHHH_", an underscore that would start such an escape is escaped itself
+/// ("_x005F_"), and U+FFFE and U+FFFF, which XML cannot carry in any form, become U+FFFD, which shows where they were.
+void hold_as_cell(std::string_view text, std::string& held) {
+    constexpr std::string_view replacement = "\xEF\xBF\xBD";
+    held.clear();
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte == '_' && looks_like_escape(text.substr(at))) {
+            held += "_x005F_";
+        } else if (byte < 0x20 && byte != '\t' && byte != '\n') {
+            constexpr std::string_view digits = "0123456789ABCDEF";
+            held += "_x00";
+            held += digits[byte >> 4];
+            held += digits[byte & 0xF];
+            held += '_';
+        } else if (byte == 0xEF && text.substr(at, 2) == "\xEF\xBF" && at + 2 < text.size() &&
+                   (text[at + 2] == '\xBE' || text[at + 2] == '\xBF')) {
+            held += replacement;
+            at += 2;
+        } else {
+            held += text[at];
+        }
+    }
+}
+
 void write_cells(const DataStore& store, lxw_worksheet* sheet, lxw_format* as_text) {
     const auto columns = static_cast<lxw_col_t>(store.definition().columns.size());
     std::vector<int> widths(columns);
-    std::string text;  // for the zero at its end
+    std::string text;
+    std::string held;  // with the zero at its end, which the cell needs
     for (int row = 0; row < store.row_count(); ++row) {
         for (lxw_col_t column = 0; column < columns; ++column) {
             text = store.utf8(row + 1, column + 1);
             if (text.empty()) continue;
-            worksheet_write_string(sheet, row, column, text.c_str(), as_text);
+            hold_as_cell(text, held);
+            worksheet_write_string(sheet, row, column, held.c_str(), as_text);
             widths[column] = std::max(widths[column], width_of(text));
         }
     }
@@ -118,14 +156,15 @@ QString write_workbook(const DataStore& store, QFile& packed) {
     return is_whole_package(packed, *rows) ? QString() : no_temporary_room;
 }
 
-QString write_file(const DataStore& store, const QString& path) {
+Replacement write_file(const DataStore& store, const QString& path) {
+    using enum Replacement::Outcome;
     const QFileInfo folder(QFileInfo(path).absolutePath());
-    if (!folder.isDir() || !folder.isWritable()) return "文件夹不存在，或者没有写入的权限。";
+    if (!folder.isDir() || !folder.isWritable()) return {not_written, "文件夹不存在，或者没有写入的权限。"};
 
     // libxlsxwriter writes only to a name; what it packs there is checked, and then put in place of the file whole.
     QTemporaryFile workbook;
-    if (!workbook.open()) return no_temporary_room;
-    if (QString failure = write_workbook(store, workbook); !failure.isEmpty()) return failure;
+    if (!workbook.open()) return {not_written, no_temporary_room};
+    if (QString failure = write_workbook(store, workbook); !failure.isEmpty()) return {not_written, failure};
     return replace_file(path, workbook);
 }
 
@@ -135,10 +174,12 @@ bool save_as_spreadsheet(const DataStore& store, const QString& filename) {
     const QString path = filename.isEmpty() ? ask_for_file_name("导出到电子表格", {"Excel 工作簿", "xlsx"}) : filename;
     if (path.isEmpty()) return false;
 
-    const QString failure = write_file(store, path);
-    if (!failure.isEmpty())
-        message_box("提示", "无法写入“" + QDir::toNativeSeparators(path) + "”\r\n" + failure, BoxIcon::stop);
-    return failure.isEmpty();
+    const Replacement written = write_file(store, path);
+    const QString file = "“" + QDir::toNativeSeparators(path) + "”";
+    if (written.outcome == Replacement::Outcome::in_doubt)
+        message_box("警告", file + "\r\n" + written.warning, BoxIcon::exclamation);
+    if (!written.is_in_place()) message_box("提示", "无法写入" + file + "\r\n" + written.warning, BoxIcon::stop);
+    return written.is_written();
 }
 
 }  // namespace perivane
