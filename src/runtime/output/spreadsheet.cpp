@@ -37,22 +37,19 @@ bool looks_like_escape(std::string_view text) {
            text[6] == '_';
 }
 
-/// A cell's UTF-8 text as the file format holds it, so that every reader gets back the text as it was: a control
-/// character becomes the format's escape "_xHHHH_", an underscore that would start such an escape is escaped itself
-/// ("_x005F_"), and U+FFFE and U+FFFF, which XML cannot carry in any form, become U+FFFD, which shows where they were.
+/// A cell's UTF-8 text as every reader can take it back: a line break of any kind is the one that a cell holds, and
+/// a character that XML forbids in any form (the control characters but the tab, U+FFFE and U+FFFF) becomes U+FFFD,
+/// which shows where it was.
 void hold_as_cell(std::string_view text, std::string& held) {
     constexpr std::string_view replacement = "\xEF\xBF\xBD";
     held.clear();
     for (std::size_t at = 0; at < text.size(); ++at) {
         const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte == '_' && looks_like_escape(text.substr(at))) {
-            held += "_x005F_";
+        if (byte == '\r') {
+            held += '\n';
+            if (text.substr(at + 1, 1) == "\n") ++at;
         } else if (byte < 0x20 && byte != '\t' && byte != '\n') {
-            constexpr std::string_view digits = "0123456789ABCDEF";
-            held += "_x00";
-            held += digits[byte >> 4];
-            held += digits[byte & 0xF];
-            held += '_';
+            held += replacement;
         } else if (byte == 0xEF && text.substr(at, 2) == "\xEF\xBF" && at + 2 < text.size() &&
                    (text[at + 2] == '\xBE' || text[at + 2] == '\xBF')) {
             held += replacement;
@@ -63,17 +60,47 @@ void hold_as_cell(std::string_view text, std::string& held) {
     }
 }
 
+/// Spreadsheet programs decode "_xHHHH_" within a run of text, so a text that holds such a sequence is written as runs
+/// that each end after the underscore that begins one. Nothing when the text needs no runs.
+std::vector<std::string> runs_of(const std::string& text) {
+    std::vector<std::string> runs;
+    std::size_t start = 0;
+    for (std::size_t at = text.find('_'); at != std::string::npos; at = text.find('_', at + 1)) {
+        if (!looks_like_escape(std::string_view(text).substr(at))) continue;
+        runs.push_back(text.substr(start, at + 1 - start));
+        start = at + 1;
+    }
+    if (!runs.empty()) runs.push_back(text.substr(start));
+    return runs;
+}
+
+void write_cell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const std::string& text, lxw_format* format) {
+    const std::vector<std::string> runs = runs_of(text);
+    if (runs.empty()) {
+        worksheet_write_string(sheet, row, column, text.c_str(), format);
+        return;
+    }
+    std::vector<lxw_rich_string_tuple> pieces(runs.size());
+    std::vector<lxw_rich_string_tuple*> fragments;
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        pieces[run].string = const_cast<char*>(runs[run].c_str());  // NOLINT: libxlsxwriter only reads it
+        fragments.push_back(&pieces[run]);
+    }
+    fragments.push_back(nullptr);
+    worksheet_write_rich_string(sheet, row, column, fragments.data(), format);
+}
+
 void write_cells(const DataStore& store, lxw_worksheet* sheet, lxw_format* as_text) {
     const auto columns = static_cast<lxw_col_t>(store.definition().columns.size());
     std::vector<int> widths(columns);
     std::string text;
-    std::string held;  // with the zero at its end, which the cell needs
+    std::string held;
     for (int row = 0; row < store.row_count(); ++row) {
         for (lxw_col_t column = 0; column < columns; ++column) {
             text = store.utf8(row + 1, column + 1);
             if (text.empty()) continue;
             hold_as_cell(text, held);
-            worksheet_write_string(sheet, row, column, held.c_str(), as_text);
+            write_cell(sheet, row, column, held, as_text);
             widths[column] = std::max(widths[column], width_of(text));
         }
     }
