@@ -38,7 +38,7 @@ with open(sys.argv[1], encoding='utf-8', newline='') as rows:
 
 QStringList json_texts(const QString& printed) {
     QStringList texts;
-    for (const QJsonValue& text : QJsonDocument::fromJson(printed.toUtf8()).array()) texts << text.toString();
+    for (const auto& text : QJsonDocument::fromJson(printed.toUtf8()).array()) texts << text.toString();
     return texts;
 }
 
