@@ -147,7 +147,8 @@ void create_shop(const QString& folder, const NewShop& shop) {
     // A settings file that may not last would leave a database that nobody can open: the set-up is undone.
     if (const Replacement written = keeps_settings ? Replacement() : settings->write(settings_path);
         !written.is_written()) {
-        throw SetupError("无法写入设置文件 " + settings_path + "：" + written.warning);
+        const QString reason = written.is_in_place() ? "磁盘在写入之后报告了错误。" : written.warning;
+        throw SetupError("无法写入设置文件 " + settings_path + "，店铺没有建立：" + reason + "请检查磁盘后再试。");
     }
     if (!QFile::rename(draft_path, database_path)) throw SetupError("无法建立 " + database_path);
     undo.dismiss();

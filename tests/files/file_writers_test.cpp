@@ -3,7 +3,9 @@
 // byte, and the operator is told which.
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <iostream>
 
 #include "contracts/shop_folder.h"
@@ -239,14 +241,19 @@ TEST_F(FileWriters, APdfIsWholeOrTheFormerOneStays) {
                           .layout = list_layout({{.name = "kh", .heading = "卡号", .width = 900}})});
     for (int row = 1; row <= 60; ++row) store.set_item(store.insert_row(), "kh", "K" + QString::number(row));
     const auto print = [&] {
-        expect_dialog([](QWidget& /*dialog*/) { choose_file("printout.pdf"); });
+        // Chosen at once: typing into the dialog, run after run, is slow on a busy machine.
+        expect_dialog([](QWidget& dialog) {
+            auto& files = dynamic_cast<QFileDialog&>(dialog);
+            control<QLineEdit>(files, "fileNameEdit").setText(QDir::current().filePath("printout.pdf"));
+            static_cast<QDialog&>(files).accept();  // the file dialog's own, which takes the typed name
+        });
         if (QFileInfo::exists("printout.pdf"))
             expect_box("提示", "“printout.pdf”已经存在，是否替换?", QMessageBox::Yes);
         const QStringList boxes = boxes_of([&] { print_rows(store); });
         verify();
         return boxes;
     };
-    print();
+    EXPECT_THAT(print(), testing::IsEmpty());
     const std::optional<QByteArray> former = contents("printout.pdf");
     ASSERT_TRUE(former);
     const QString path = QDir::current().filePath("printout.pdf");
