@@ -21,11 +21,13 @@ struct Setting {
     std::optional<QString> in(const Profile& settings) const { return settings.value(section, key); }
     /// Nothing when it is not set or the file cannot be read.
     std::optional<QString> read() const { return in(Profile::read(settings_file).value_or(Profile())); }
-    /// Takes it out of the file and keeps the file's other values. False when the file holds it still.
-    bool remove() const {
+    /// Takes it out of the file and keeps the file's other values. Unless it is written, the warning tells why the
+    /// file may hold it still.
+    Replacement remove() const {
         std::optional<Profile> settings = Profile::read(settings_file);
-        if (!settings) return !QFile::exists(settings_file);
-        if (!in(*settings)) return true;
+        if (!settings && QFile::exists(settings_file))
+            return {Replacement::Outcome::not_written, "文件不能读取，或者没有读取的权限。"};
+        if (!settings || !in(*settings)) return {};
         settings->remove_value(section, key);
         return settings->write(settings_file);
     }

@@ -11,10 +11,17 @@ namespace perivane::frame {
 namespace {
 
 /// The password that the set-up made up for the built-in account has served once the account has one of its own. It
-/// leaves the settings file, which goes onto every backup.
+/// leaves the settings file, which goes onto every backup; the owner is told when it cannot.
 void forget_initial_password() {
-    if (!shop_folder::initial_password.remove())
-        qWarning("cannot take initial_password out of %s", shop_folder::settings_file);
+    const Replacement removed = shop_folder::initial_password.remove();
+    if (removed.is_written()) return;
+    const QString file = QString("设置文件“%1”").arg(shop_folder::settings_file);
+    const QString told = removed.is_in_place()
+                             ? file + "已经去掉了安装时编造的初始口令 initial_password。\r\n" + removed.warning
+                             : file + "不能改写，安装时编造的初始口令 initial_password 仍然留在其中。\r\n" +
+                                   removed.warning +
+                                   "\r\n请检查磁盘，然后再改一次 sys 的口令，或者把这一行从文件中删去。";
+    message_box("警告", "口令已经更改。\r\n" + told, BoxIcon::exclamation);
 }
 
 }  // namespace

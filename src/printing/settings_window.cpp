@@ -21,6 +21,11 @@ int margin_units(const EditMask& field, double centimetre) {
     return qRound(qBound<double>(0, field.number(), widest_margin) * centimetre);
 }
 
+/// The printer keeps its settings in a file beside the program's; on a failing disk they may not be kept.
+void tell_if_not_kept(int result, const QString& setting) {
+    if (result <= 0) message_box("错误", setting + "没有保存。\r\n磁盘空间不足，或者磁盘出错。");
+}
+
 void fill_list(DropDownListBox& list, const QString& entries) {
     list.clear();
     for (const QString& entry : list_entries(entries)) list.add_item(entry);
@@ -72,11 +77,11 @@ void SettingsWindow::connect_settings() {
     ddlb_printerlist.on_selectionchanged = [this](int /*item*/) { change_printer(); };
     ddlb_paperlist.on_selectionchanged = [this](int /*item*/) { change_paper(); };
     rb_1.on_clicked = [this] {
-        nvo_powerprn->of_setprinterorientation(n_powerprinter::landscape);
+        tell_if_not_kept(nvo_powerprn->of_setprinterorientation(n_powerprinter::landscape), "打印机的打印方向");
         set(&PrintSettings::orientation, PrintSettings::landscape);
     };
     rb_2.on_clicked = [this] {
-        nvo_powerprn->of_setprinterorientation(n_powerprinter::portrait);
+        tell_if_not_kept(nvo_powerprn->of_setprinterorientation(n_powerprinter::portrait), "打印机的打印方向");
         set(&PrintSettings::orientation, PrintSettings::portrait);
     };
     em_2.on_modified = [this] { set(&PrintSettings::margin_top, margin_units(em_2, centimetre_down)); };
@@ -130,7 +135,7 @@ void SettingsWindow::uf_pu_getset() {
 }
 
 void SettingsWindow::change_printer() {
-    nvo_powerprn->of_setdefaultprinter(ddlb_printerlist.text());
+    tell_if_not_kept(nvo_powerprn->of_setdefaultprinter(ddlb_printerlist.text()), "打印机的选择");
     show_printer();
     dw_1.repaginate();
     show_orientation();

@@ -9,6 +9,7 @@
 #include "contracts/codes.h"
 #include "contracts/function_menus.h"
 #include "contracts/shop_folder.h"
+#include "runtime/core/disk.h"
 #include "runtime/core/password.h"
 #include "runtime/database/transaction.h"
 #include "setup/schema.h"
@@ -143,9 +144,18 @@ void create_shop(const QString& folder, const NewShop& shop) {
     const QString draft_path = draft.fileName();
     draft.close();
     fill_database(draft_path, shop_folder::database_password.in(*settings).value_or(""), shop, typed_password);
-    if (!keeps_settings && !settings->write(settings_path)) throw SetupError("无法写入设置文件 " + settings_path);
+    // A settings file that may not last would leave a database that nobody can open: the set-up is undone.
+    if (const Replacement written = keeps_settings ? Replacement() : settings->write(settings_path);
+        !written.is_written()) {
+        const QString reason = written.is_in_place() ? "磁盘在写入之后报告了错误。" : written.warning;
+        throw SetupError("无法写入设置文件 " + settings_path + "，店铺没有建立：" + reason + "请检查磁盘后再试。");
+    }
     if (!QFile::rename(draft_path, database_path)) throw SetupError("无法建立 " + database_path);
     undo.dismiss();
+    if (!sync_folder(database_folder)) {
+        throw SetupError("店铺已经建好，但是磁盘随后报告了错误，断电后数据库 " + database_path +
+                         " 可能丢失。请检查磁盘，然后再运行一次本程序。");
+    }
 }
 
 }  // namespace perivane::setup

@@ -25,7 +25,8 @@ bool has_database(const QString& folder);
 bool has_settings(const QString& folder);
 
 /// Makes `folder` a shop folder: the database with its first rows and, unless there is one, the settings file.
-/// It never touches an existing database. When it throws a `SetupError`, it has left nothing behind.
+/// It never touches an existing database. When it throws a `SetupError`, it has left nothing behind, unless the shop is
+/// made and only the last sync of its folder failed, which the error says.
 void create_shop(const QString& folder, const NewShop& shop);
 
 }  // namespace perivane::setup

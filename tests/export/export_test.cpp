@@ -128,6 +128,39 @@ TEST_F(Export, EveryCellStaysTheTextThatItWas) {
     EXPECT_EQ(exported(), QStringList{"备注"} + texts);
 }
 
+// The file's XML cannot hold some characters in any form, and spreadsheet programs decode "_xHHHH_" as the escape of
+// one: two independent readers get back every text as it was stored, a line break as the one that a cell holds, and a
+// character that XML forbids visibly replaced.
+TEST_F(Export, EveryReaderGetsBackTheTextsThatTheFormatCannotHoldRaw) {
+    const QString replaced(QChar(0xFFFD));
+    const std::vector<std::pair<QString, QString>> stored_and_read{
+        {"_x005F_", "_x005F_"},
+        {"x_x000D_y", "x_x000D_y"},
+        {"__x0041__x00e9_", "__x0041__x00e9_"},
+        {"_X0041_ _x41_ _x00411_", "_X0041_ _x41_ _x00411_"},
+        {QString("_xABCD") + QChar(1), "_xABCD" + replaced},
+        {"a\rb\r\nc\nd\te", "a\nb\nc\nd\te"},
+        {QString("控制") + QChar(1) + QChar(0x1F) + QChar(0x7F), "控制" + replaced + replaced + QChar(0x7F)},
+        {QString("x") + QChar(0xFFFE) + "y" + QChar(0xFFFF), "x" + replaced + "y" + replaced},
+        {QString("𠮷") + QChar(0xFFFD), QString("𠮷") + QChar(0xFFFD)},
+        {"the last row", "the last row"},
+    };
+    QStringList stored{"备注"};
+    QStringList read{"备注"};
+    for (const auto& [text, read_back] : stored_and_read) {
+        stored << text;
+        read << read_back;
+    }
+    show_texts(stored.mid(1));
+    expect_box("提示", "输出成功!");
+    export_to("hostile.xlsx");
+
+    EXPECT_EQ(first_column_by_openpyxl("hostile.xlsx"), read);
+    const std::optional<QStringList> by_libreoffice = first_column_by_libreoffice("hostile.xlsx");
+    if (!by_libreoffice) GTEST_SKIP() << "LibreOffice is not installed: only openpyxl has read the file";
+    EXPECT_EQ(*by_libreoffice, read);
+}
+
 TEST_F(Export, WritesLongValuesWholeAndWithoutABox) {
     const QString sixty_bytes = QString("发").repeated(30);
     const QStringList texts{sixty_bytes, sixty_bytes + "a", "a" + sixty_bytes, QString("美发助理").repeated(25)};

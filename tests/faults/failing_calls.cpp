@@ -1,5 +1,5 @@
-// Stands in front of the C library's calls that change files. A call on anything but the database's files and folder
-// goes straight on to the C library; so does every call while the plan is to only count.
+// Stands in front of the C library's calls that change files. A call on anything but the watched files and folder goes
+// straight on to the C library; so does every call while the plan is to only count.
 
 #undef _FORTIFY_SOURCE  // its inline wrappers of open would clash with the definitions here
 
@@ -25,12 +25,21 @@ namespace perivane::test::failing_calls {
 namespace {
 
 constexpr auto database_name = "calvessa.db";
-constexpr auto folder_name = "db";
 
-enum class Watched : unsigned char { no, database, journal, folder };
+enum class Watched : unsigned char {
+    no,
+    database,  ///< the plan's file: the database's, unless the plan names another
+    journal,   ///< a file whose name begins with that of the plan's file
+    folder,
+    draft,  ///< a new file that is to take the place of the plan's file
+};
 
 /// What each descriptor is open on.
 std::array<std::atomic<Watched>, 65536> descriptors{};
+/// Counts the changes of the file that the plan watches: a descriptor is watched only under the file that it was
+/// opened on, so that the database's stay unwatched while a plan watches another file.
+std::atomic<unsigned> file_generation = 0;
+std::array<std::atomic<unsigned>, 65536> generations{};
 
 /// The C library's own, found on first use: the interposed ones may be called before anything here is constructed.
 template <class Function>
@@ -46,36 +55,6 @@ Function* real(Function* /*type*/, const char* name) {
 const char* base_name(const char* path) {
     const char* slash = std::strrchr(path, '/');
     return slash ? slash + 1 : path;
-}
-
-/// The database's own file, or one that the engine keeps beside it.
-Watched file_kind(const char* path) {
-    const char* name = base_name(path);
-    if (std::strncmp(name, database_name, std::strlen(database_name)) != 0) return Watched::no;
-    return name[std::strlen(database_name)] == '\0' ? Watched::database : Watched::journal;
-}
-
-bool is_database_folder(const char* path) {
-    std::string folder = path;
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    return std::strcmp(base_name(folder.c_str()), folder_name) == 0;
-}
-
-/// Notes what the descriptor that an open has returned is open on.
-int watched_open(const char* path, int descriptor) {
-    if (descriptor < 0 || static_cast<std::size_t>(descriptor) >= descriptors.size()) return descriptor;
-    Watched kind = file_kind(path);
-    struct stat status {};
-    if (kind == Watched::no && is_database_folder(path) && fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
-        kind = Watched::folder;
-    }
-    descriptors[static_cast<std::size_t>(descriptor)] = kind;
-    return descriptor;
-}
-
-Watched watched(int descriptor) {
-    if (descriptor < 0 || static_cast<std::size_t>(descriptor) >= descriptors.size()) return Watched::no;
-    return descriptors[static_cast<std::size_t>(descriptor)];
 }
 
 struct State {
@@ -105,22 +84,82 @@ void read_plan_file(State& now) {
     const std::string text(buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(length, 0)));
     if (text == now.plan_text) return;
     now.plan_text = text;
+    const std::string former_file = now.plan.file;
     now.plan = from_text(text);
+    if (now.plan.file != former_file) ++file_generation;
     now.calls.clear();
     now.counted = 0;
     now.struck = false;
     now.unlocked_since = false;
 }
 
-enum class Step { go_on, fail, go_on_and_die };
+/// The names that the plan watches.
+struct Names {
+    std::string file;
+    std::string folder;
+};
 
-/// Counts the call and tells what becomes of it. Sets errno when it fails.
-Step take(const char* call, const char* file) {
+Names watched_names() {
     State& now = state();
     const std::lock_guard lock(now.mutex);
     read_plan_file(now);
-    now.calls.push_back(std::string(call) + ' ' + file);
+    return {now.plan.file, now.plan.folder};
+}
+
+Watched file_kind(const char* path) {
+    const Names names = watched_names();
+    const std::string_view name = base_name(path);
+    if (name == names.file) return Watched::database;
+    if (name.starts_with(names.file)) return Watched::journal;
+    return name.starts_with('.' + names.file + '.') ? Watched::draft : Watched::no;
+}
+
+bool is_watched_folder(const char* path) {
+    std::string folder = path;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return base_name(folder.c_str()) == watched_names().folder;
+}
+
+/// Notes what the descriptor that an open has returned is open on.
+int watched_open(const char* path, int descriptor) {
+    if (descriptor < 0 || static_cast<std::size_t>(descriptor) >= descriptors.size()) return descriptor;
+    Watched kind = file_kind(path);
+    struct stat status {};
+    if (kind == Watched::no && is_watched_folder(path) && fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        kind = Watched::folder;
+    }
+    generations[static_cast<std::size_t>(descriptor)] = file_generation.load();
+    descriptors[static_cast<std::size_t>(descriptor)] = kind;
+    return descriptor;
+}
+
+Watched watched(int descriptor) {
+    if (descriptor < 0 || static_cast<std::size_t>(descriptor) >= descriptors.size()) return Watched::no;
+    const auto at = static_cast<std::size_t>(descriptor);
+    return generations[at] == file_generation ? descriptors[at].load() : Watched::no;
+}
+
+/// The name that the calls on a kind of file are listed under.
+std::string label(Watched kind, const Plan& plan) {
+    switch (kind) {
+        case Watched::database: return plan.file;
+        case Watched::journal: return plan.file + "-journal";
+        case Watched::folder: return plan.folder + '/';
+        case Watched::draft: return "new " + plan.file;
+        case Watched::no: break;
+    }
+    return {};
+}
+
+enum class Step { go_on, fail, go_on_and_die };
+
+/// Counts the call and tells what becomes of it. Sets errno when it fails.
+Step take(const char* call, Watched kind) {
+    State& now = state();
+    const std::lock_guard lock(now.mutex);
+    read_plan_file(now);
     const Plan& plan = now.plan;
+    now.calls.push_back(std::string(call) + ' ' + label(kind, plan));
     if (plan.counts.empty() || plan.counts == call) ++now.counted;
     const int count = now.counted;
     if (plan.fault == Fault::none || count < plan.call) return Step::go_on;
@@ -143,8 +182,8 @@ Step take(const char* call, const char* file) {
 
 /// Makes the call unless the plan fails it.
 template <class Call>
-auto made(const char* call, const char* file, Call&& make_call) -> decltype(make_call()) {
-    const Step step = take(call, file);
+auto made(const char* call, Watched kind, Call&& make_call) -> decltype(make_call()) {
+    const Step step = take(call, kind);
     if (step == Step::fail) return -1;
     const auto result = make_call();
     if (step == Step::go_on_and_die) {
@@ -156,18 +195,17 @@ auto made(const char* call, const char* file, Call&& make_call) -> decltype(make
 }
 
 bool is_file(int descriptor) {
-    return watched(descriptor) == Watched::database || watched(descriptor) == Watched::journal;
+    const Watched kind = watched(descriptor);
+    return kind == Watched::database || kind == Watched::journal || kind == Watched::draft;
 }
 
-/// The name that a descriptor's calls are listed under.
-const char* file_of(int descriptor) {
-    switch (watched(descriptor)) {
-        case Watched::database: return database_name;
-        case Watched::journal: return "calvessa.db-journal";
-        case Watched::folder: return "db/";
-        case Watched::no: break;
-    }
-    return "";
+/// The database engine's closes are left alone: it makes them only once all that it must know is known.
+bool counts_close(Watched kind) {
+    if (kind == Watched::draft) return true;
+    if (kind != Watched::folder) return false;
+    State& now = state();
+    const std::lock_guard lock(now.mutex);
+    return now.plan.file != database_name;
 }
 
 /// Runs the plan's pause if this lock of the database's file is the one that it waits for.
@@ -202,6 +240,7 @@ mode_t mode_of(int flags, va_list arguments) {
 void make(const Plan& plan) {
     State& now = state();
     const std::lock_guard lock(now.mutex);
+    if (plan.file != now.plan.file) ++file_generation;
     now.plan = plan;
     now.calls.clear();
     now.counted = 0;
@@ -244,6 +283,8 @@ std::string to_text(const Plan& plan) {
         if (error == plan.error) text << ' ' << name;
     }
     if (!plan.counts.empty()) text << ' ' << plan.counts;
+    if (plan.file != Plan().file) text << " file:" << plan.file;
+    if (plan.folder != Plan().folder) text << " folder:" << plan.folder;
     return text.str();
 }
 
@@ -258,7 +299,11 @@ Plan from_text(const std::string& text) {
     for (std::string word; words >> word;) {
         const auto* error = std::find_if(std::begin(error_names), std::end(error_names),
                                          [&](const auto& known) { return word == known.second; });
-        if (error == std::end(error_names)) {
+        if (word.starts_with("file:")) {
+            plan.file = word.substr(std::strlen("file:"));
+        } else if (word.starts_with("folder:")) {
+            plan.folder = word.substr(std::strlen("folder:"));
+        } else if (error == std::end(error_names)) {
             plan.counts = word;
         } else {
             plan.error = error->first;
@@ -318,49 +363,74 @@ int fcntl(int descriptor, int command, ...) {
     return REAL(fcntl)(descriptor, command, argument);
 }
 
+// Like a real close that fails, a failed one still frees the descriptor.
 int close(int descriptor) {
-    if (watched(descriptor) != Watched::no) descriptors[static_cast<std::size_t>(descriptor)] = Watched::no;
-    return REAL(close)(descriptor);
+    const Watched kind = watched(descriptor);
+    if (kind != Watched::no) descriptors[static_cast<std::size_t>(descriptor)] = Watched::no;
+    if (!counts_close(kind)) return REAL(close)(descriptor);
+    const Step step = take("close", kind);
+    const int error = errno;
+    const int result = REAL(close)(descriptor);
+    if (step == Step::go_on_and_die) kill(getpid(), SIGKILL);
+    if (step != Step::fail) return result;
+    errno = error;
+    return -1;
+}
+
+int mkostemp(char* name, int flags) {
+    if (file_kind(name) != Watched::draft) return REAL(mkostemp)(name, flags);
+    return watched_open(name, made("open", Watched::draft, [&] { return REAL(mkostemp)(name, flags); }));
+}
+
+int mkostemp64(char* name, int flags) {
+    if (file_kind(name) != Watched::draft) return REAL(mkostemp64)(name, flags);
+    return watched_open(name, made("open", Watched::draft, [&] { return REAL(mkostemp64)(name, flags); }));
+}
+
+int rename(const char* from, const char* to) {
+    const Watched kind = file_kind(from);
+    if (kind == Watched::no) return REAL(rename)(from, to);
+    return made("rename", kind, [&] { return REAL(rename)(from, to); });
 }
 
 ssize_t write(int descriptor, const void* bytes, size_t count) {
     if (!is_file(descriptor)) return REAL(write)(descriptor, bytes, count);
-    return made("write", file_of(descriptor), [&] { return REAL(write)(descriptor, bytes, count); });
+    return made("write", watched(descriptor), [&] { return REAL(write)(descriptor, bytes, count); });
 }
 
 ssize_t pwrite(int descriptor, const void* bytes, size_t count, off_t offset) {
     if (!is_file(descriptor)) return REAL(pwrite)(descriptor, bytes, count, offset);
-    return made("pwrite", file_of(descriptor), [&] { return REAL(pwrite)(descriptor, bytes, count, offset); });
+    return made("pwrite", watched(descriptor), [&] { return REAL(pwrite)(descriptor, bytes, count, offset); });
 }
 
 ssize_t pwrite64(int descriptor, const void* bytes, size_t count, off64_t offset) {
     if (!is_file(descriptor)) return REAL(pwrite64)(descriptor, bytes, count, offset);
-    return made("pwrite64", file_of(descriptor), [&] { return REAL(pwrite64)(descriptor, bytes, count, offset); });
+    return made("pwrite64", watched(descriptor), [&] { return REAL(pwrite64)(descriptor, bytes, count, offset); });
 }
 
 int fsync(int descriptor) {
     if (watched(descriptor) == Watched::no) return REAL(fsync)(descriptor);
-    return made("fsync", file_of(descriptor), [&] { return REAL(fsync)(descriptor); });
+    return made("fsync", watched(descriptor), [&] { return REAL(fsync)(descriptor); });
 }
 
 int fdatasync(int descriptor) {
     if (watched(descriptor) == Watched::no) return REAL(fdatasync)(descriptor);
-    return made("fdatasync", file_of(descriptor), [&] { return REAL(fdatasync)(descriptor); });
+    return made("fdatasync", watched(descriptor), [&] { return REAL(fdatasync)(descriptor); });
 }
 
 int ftruncate(int descriptor, off_t length) {
     if (!is_file(descriptor)) return REAL(ftruncate)(descriptor, length);
-    return made("ftruncate", file_of(descriptor), [&] { return REAL(ftruncate)(descriptor, length); });
+    return made("ftruncate", watched(descriptor), [&] { return REAL(ftruncate)(descriptor, length); });
 }
 
 int ftruncate64(int descriptor, off64_t length) {
     if (!is_file(descriptor)) return REAL(ftruncate64)(descriptor, length);
-    return made("ftruncate64", file_of(descriptor), [&] { return REAL(ftruncate64)(descriptor, length); });
+    return made("ftruncate64", watched(descriptor), [&] { return REAL(ftruncate64)(descriptor, length); });
 }
 
 int unlink(const char* path) {
     if (file_kind(path) == Watched::no) return REAL(unlink)(path);
-    return made("unlink", base_name(path), [&] { return REAL(unlink)(path); });
+    return made("unlink", file_kind(path), [&] { return REAL(unlink)(path); });
 }
 
 }  // extern "C"

@@ -1,6 +1,7 @@
 // The print dialog, its set-up-only form and the preview window.
 
 #include <QAbstractItemView>
+#include <QDir>
 
 #include "printing/print_dialog.h"
 #include "printing/print_test.h"
@@ -272,6 +273,20 @@ TEST_F(PrintDialogs, PrinterAndPaperAreFoundByTheirWholeNameAndRemembered) {
         pick("ddlb_printerlist", "Laser");
         EXPECT_EQ(paper(), "8 A3");
         EXPECT_EQ(preview().pagination().paper().pageSize().windowsId(), a3);
+    });
+}
+
+// The printer's settings live in a file beside the program's, which a failing disk may not let it rewrite.
+TEST_F(PrintDialogs, ASettingOfThePrinterThatIsNotKeptIsReported) {
+    substitute_printers(look_alike_printers());
+    ASSERT_TRUE(QDir().mkdir("printers.ini"));  // which no file can replace
+    in_print_dialog([&] {
+        EXPECT_EQ(printer(), "Laser 2");
+        expect_box("错误", "打印机的选择没有保存。\r\n磁盘空间不足，或者磁盘出错。");
+        pick("ddlb_printerlist", "Laser");
+        EXPECT_EQ(printer(), "Laser 2");
+        expect_box("错误", "打印机的打印方向没有保存。\r\n磁盘空间不足，或者磁盘出错。");
+        click(part("rb_1"));
     });
 }
 

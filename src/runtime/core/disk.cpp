@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <array>
@@ -14,6 +15,8 @@ namespace perivane {
 namespace {
 
 constexpr auto disk_failure = "磁盘空间不足，或者磁盘出错。";
+constexpr auto folder_refused = "文件夹不存在，或者没有写入的权限。";
+constexpr auto doubtful_write = "文件已经写好，但是磁盘随后报告了错误，断电后它可能丢失，请尽快检查磁盘。";
 
 /// Writes all of `bytes`, through interruptions and short writes.
 bool write_all(int descriptor, const char* bytes, qint64 count) {
@@ -28,7 +31,8 @@ bool write_all(int descriptor, const char* bytes, qint64 count) {
 }
 
 /// The mode of the file that is replaced, or the one that a new file gets.
-mode_t mode_for(const QFileInfo& target) {
+mode_t mode_for(const QFileInfo& target, Access access) {
+    if (access == Access::owner_only) return S_IRUSR | S_IWUSR;
     struct stat status {};
     if (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &status) == 0) return status.st_mode & 07777;
     const mode_t mask = ::umask(0);
@@ -45,27 +49,39 @@ bool sync_folder(const QString& folder) {
     return ::close(descriptor) == 0 && synced;
 }
 
-QString replace_file(const QString& path, QIODevice& source) {
+Replacement replace_file(const QString& path, QIODevice& source, Access access) {
+    using enum Replacement::Outcome;
     const QFileInfo target(path);
     const QString folder = target.absolutePath();
     QByteArray name = QFile::encodeName(folder + "/." + target.fileName() + ".XXXXXX");
     const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
-    if (descriptor < 0) return errno == ENOSPC ? disk_failure : "文件夹不存在，或者没有写入的权限。";
+    if (descriptor < 0) {
+        const bool refused = errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOENT || errno == ENOTDIR;
+        return {not_written, refused ? folder_refused : disk_failure};
+    }
 
     std::array<char, 64 * 1024> buffer{};
-    bool written = true;
-    for (qint64 read = 0; written && (read = source.read(buffer.data(), buffer.size())) != 0;)
-        written = read > 0 && write_all(descriptor, buffer.data(), read);
-    // The new file takes the mode of the one that it replaces, and the name only once its every byte is on the disk.
-    written = written && ::fchmod(descriptor, mode_for(target)) == 0;
-    written = written && ::fsync(descriptor) == 0;
-    written = ::close(descriptor) == 0 && written;
-    written = written && ::rename(name.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) == 0;
-    if (!written) {
+    bool whole = true;
+    for (qint64 read = 0; whole && (read = source.read(buffer.data(), buffer.size())) != 0;)
+        whole = read > 0 && write_all(descriptor, buffer.data(), read);
+    // The new file takes its mode before its bytes are synced, and the name only once every byte is on the disk.
+    whole = whole && ::fchmod(descriptor, mode_for(target, access)) == 0;
+    whole = whole && ::fsync(descriptor) == 0;
+    whole = ::close(descriptor) == 0 && whole;
+    whole = whole && ::rename(name.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) == 0;
+    if (!whole) {
         ::unlink(name.constData());
-        return disk_failure;
+        return {not_written, disk_failure};
     }
-    return sync_folder(folder) ? QString() : disk_failure;
+    // The name is in place: a failed sync of the folder leaves it there, but not sure to last.
+    return sync_folder(folder) ? Replacement() : Replacement{in_doubt, doubtful_write};
+}
+
+Replacement replace_file(const QString& path, const QByteArray& bytes, Access access) {
+    QBuffer source;
+    source.setData(bytes);
+    source.open(QIODevice::ReadOnly);
+    return replace_file(path, source, access);
 }
 
 SoleUse::SoleUse(const QString& path) : descriptor_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)) {

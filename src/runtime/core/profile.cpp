@@ -1,7 +1,6 @@
 #include "runtime/core/profile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
 #include <algorithm>
@@ -58,7 +57,7 @@ void Profile::remove_value(const QString& section, const QString& key) {
     std::erase_if(entries_, named(section, key));
 }
 
-bool Profile::write(const QString& path) const {
+Replacement Profile::write(const QString& path) const {
     QStringList sections;
     for (const Entry& entry : entries_) {
         if (!sections.contains(entry.section, Qt::CaseInsensitive)) sections << entry.section;
@@ -74,9 +73,7 @@ bool Profile::write(const QString& path) const {
         }
     }
 
-    QSaveFile file(path);
-    return file.open(QFile::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-           file.write(text.toUtf8()) >= 0 && file.commit();
+    return replace_file(path, text.toUtf8(), Access::owner_only);
 }
 
 QString profile_string(const QString& path, const QString& section, const QString& key, const QString& fallback) {
@@ -87,7 +84,7 @@ bool set_profile_string(const QString& path, const QString& section, const QStri
     std::optional<Profile> profile = QFile::exists(path) ? Profile::read(path) : Profile();
     if (!profile) return false;
     profile->set_value(section, key, value);
-    return profile->write(path);
+    return profile->write(path).is_in_place();
 }
 
 }  // namespace perivane

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "runtime/core/disk.h"
+
 namespace perivane {
 
 /// An initialisation file: "[section]" lines and "key = value" lines, in UTF-8. Sections and keys match without regard
@@ -19,8 +21,9 @@ public:
     /// A section that loses its last value goes too.
     void remove_value(const QString& section, const QString& key);
 
-    /// Replaces the file in one step. Only its owner can read it, since settings may be passwords.
-    [[nodiscard]] bool write(const QString& path) const;
+    /// Replaces the file whole, or leaves the former one as it was. Only its owner can read it, since settings may be
+    /// passwords.
+    [[nodiscard]] Replacement write(const QString& path) const;
 
 private:
     /// One value, under its section and key as the file spells them.
@@ -35,7 +38,7 @@ private:
 
 /// One value of an initialisation file, or `fallback` when the file or the value is missing.
 QString profile_string(const QString& path, const QString& section, const QString& key, const QString& fallback = {});
-/// Sets one value and keeps the file's others.
+/// Sets one value and keeps the file's others. False when the file cannot be read, or the value is not in place.
 bool set_profile_string(const QString& path, const QString& section, const QString& key, const QString& value);
 
 }  // namespace perivane

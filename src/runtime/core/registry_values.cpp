@@ -55,7 +55,7 @@ bool registry_set(const QString& key, const QString& name, const RegistryValue& 
     const auto* number = std::get_if<std::uint32_t>(&value);
     values->set_value(encoded(name), type_entry, number ? number_type : text_type);
     values->set_value(encoded(name), data_entry, number ? QString::number(*number) : std::get<QString>(value));
-    return values->write(path);
+    return values->write(path).is_in_place();
 }
 
 }  // namespace perivane

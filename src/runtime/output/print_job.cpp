@@ -1,12 +1,13 @@
 #include "runtime/output/print_job.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QLibrary>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
+#include "runtime/core/disk.h"
 #include "runtime/output/page_range.h"
 #include "runtime/output/pagination.h"
 #include "runtime/output/printers.h"
@@ -44,17 +45,25 @@ bool paint_pages(QPagedPaintDevice& device, const Job& job, int rounds) {
     return painter.end();
 }
 
+/// The pages are made in memory and then written whole: the PDF writer does not tell whether its writes went through.
 Failure write_pdf(const Job& job) {
     const QString path = ask_for_file_name("输出为 PDF 文件", {"PDF 文件", "pdf"});
     if (path.isEmpty()) return std::nullopt;
 
     const Hourglass hourglass;
-    QSaveFile file(path);
-    QPdfWriter writer(&file);
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&document);
     writer.setCreator(job_title);
     writer.setPageLayout(job.pagination.paper());
-    if (file.open(QFile::WriteOnly) && paint_pages(writer, job, job.copies) && file.commit()) return std::nullopt;
-    return "无法写入“" + QDir::toNativeSeparators(path) + "”";
+    const QString file = "“" + QDir::toNativeSeparators(path) + "”";
+    if (!paint_pages(writer, job, job.copies)) return "无法生成" + file;
+
+    const Replacement written = replace_file(path, document.data());
+    if (written.outcome == Replacement::Outcome::in_doubt)
+        message_box("警告", file + "\r\n" + written.warning, BoxIcon::exclamation);
+    if (written.is_in_place()) return std::nullopt;
+    return "无法写入" + file + "\r\n" + written.warning;
 }
 
 /// Qt hands a job to CUPS without looking at the answer, so a refused one would pass for printed.

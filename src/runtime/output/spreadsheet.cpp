@@ -27,15 +27,80 @@ int width_of(std::string_view utf8) {
     return width;
 }
 
+bool is_hex_digit(char digit) {
+    return (digit >= '0' && digit <= '9') || (digit >= 'A' && digit <= 'F') || (digit >= 'a' && digit <= 'f');
+}
+
+/// Whether spreadsheet programs would read "_xHHHH_" at the start of `text` as the escape of a character.
+bool looks_like_escape(std::string_view text) {
+    return text.size() >= 7 && text[1] == 'x' && std::all_of(text.begin() + 2, text.begin() + 6, is_hex_digit) &&
+           text[6] == '_';
+}
+
+/// A cell's UTF-8 text as every reader can take it back: a line break of any kind is the one that a cell holds, and
+/// a character that XML forbids in any form (the control characters but the tab, U+FFFE and U+FFFF) becomes U+FFFD,
+/// which shows where it was.
+void hold_as_cell(std::string_view text, std::string& held) {
+    constexpr std::string_view replacement = "\xEF\xBF\xBD";
+    held.clear();
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte == '\r') {
+            held += '\n';
+            if (text.substr(at + 1, 1) == "\n") ++at;
+        } else if (byte < 0x20 && byte != '\t' && byte != '\n') {
+            held += replacement;
+        } else if (byte == 0xEF && text.substr(at, 2) == "\xEF\xBF" && at + 2 < text.size() &&
+                   (text[at + 2] == '\xBE' || text[at + 2] == '\xBF')) {
+            held += replacement;
+            at += 2;
+        } else {
+            held += text[at];
+        }
+    }
+}
+
+/// Spreadsheet programs decode "_xHHHH_" within a run of text, so a text that holds such a sequence is written as runs
+/// that each end after the underscore that begins one. Nothing when the text needs no runs.
+std::vector<std::string> runs_of(const std::string& text) {
+    std::vector<std::string> runs;
+    std::size_t start = 0;
+    for (std::size_t at = text.find('_'); at != std::string::npos; at = text.find('_', at + 1)) {
+        if (!looks_like_escape(std::string_view(text).substr(at))) continue;
+        runs.push_back(text.substr(start, at + 1 - start));
+        start = at + 1;
+    }
+    if (!runs.empty()) runs.push_back(text.substr(start));
+    return runs;
+}
+
+void write_cell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const std::string& text, lxw_format* format) {
+    const std::vector<std::string> runs = runs_of(text);
+    if (runs.empty()) {
+        worksheet_write_string(sheet, row, column, text.c_str(), format);
+        return;
+    }
+    std::vector<lxw_rich_string_tuple> pieces(runs.size());
+    std::vector<lxw_rich_string_tuple*> fragments;
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        pieces[run].string = const_cast<char*>(runs[run].c_str());  // NOLINT: libxlsxwriter only reads it
+        fragments.push_back(&pieces[run]);
+    }
+    fragments.push_back(nullptr);
+    worksheet_write_rich_string(sheet, row, column, fragments.data(), format);
+}
+
 void write_cells(const DataStore& store, lxw_worksheet* sheet, lxw_format* as_text) {
     const auto columns = static_cast<lxw_col_t>(store.definition().columns.size());
     std::vector<int> widths(columns);
-    std::string text;  // for the zero at its end
+    std::string text;
+    std::string held;
     for (int row = 0; row < store.row_count(); ++row) {
         for (lxw_col_t column = 0; column < columns; ++column) {
             text = store.utf8(row + 1, column + 1);
             if (text.empty()) continue;
-            worksheet_write_string(sheet, row, column, text.c_str(), as_text);
+            hold_as_cell(text, held);
+            write_cell(sheet, row, column, held, as_text);
             widths[column] = std::max(widths[column], width_of(text));
         }
     }
@@ -118,14 +183,15 @@ QString write_workbook(const DataStore& store, QFile& packed) {
     return is_whole_package(packed, *rows) ? QString() : no_temporary_room;
 }
 
-QString write_file(const DataStore& store, const QString& path) {
+Replacement write_file(const DataStore& store, const QString& path) {
+    using enum Replacement::Outcome;
     const QFileInfo folder(QFileInfo(path).absolutePath());
-    if (!folder.isDir() || !folder.isWritable()) return "文件夹不存在，或者没有写入的权限。";
+    if (!folder.isDir() || !folder.isWritable()) return {not_written, "文件夹不存在，或者没有写入的权限。"};
 
     // libxlsxwriter writes only to a name; what it packs there is checked, and then put in place of the file whole.
     QTemporaryFile workbook;
-    if (!workbook.open()) return no_temporary_room;
-    if (QString failure = write_workbook(store, workbook); !failure.isEmpty()) return failure;
+    if (!workbook.open()) return {not_written, no_temporary_room};
+    if (QString failure = write_workbook(store, workbook); !failure.isEmpty()) return {not_written, failure};
     return replace_file(path, workbook);
 }
 
@@ -135,10 +201,12 @@ bool save_as_spreadsheet(const DataStore& store, const QString& filename) {
     const QString path = filename.isEmpty() ? ask_for_file_name("导出到电子表格", {"Excel 工作簿", "xlsx"}) : filename;
     if (path.isEmpty()) return false;
 
-    const QString failure = write_file(store, path);
-    if (!failure.isEmpty())
-        message_box("提示", "无法写入“" + QDir::toNativeSeparators(path) + "”\r\n" + failure, BoxIcon::stop);
-    return failure.isEmpty();
+    const Replacement written = write_file(store, path);
+    const QString file = "“" + QDir::toNativeSeparators(path) + "”";
+    if (written.outcome == Replacement::Outcome::in_doubt)
+        message_box("警告", file + "\r\n" + written.warning, BoxIcon::exclamation);
+    if (!written.is_in_place()) message_box("提示", "无法写入" + file + "\r\n" + written.warning, BoxIcon::stop);
+    return written.is_written();
 }
 
 }  // namespace perivane
