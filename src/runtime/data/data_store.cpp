@@ -12,6 +12,8 @@ namespace perivane {
 namespace {
 
 constexpr auto hidden_password = "*****";
+/// How many rows a retrieval reads between two calls of `rows_arriving`: more than a page, in far less than a frame.
+constexpr int rows_between_looks = 256;
 
 std::optional<std::vector<SortKey>> parse_sort(const QString& criteria, const Definition& definition) {
     std::vector<SortKey> keys;
@@ -136,7 +138,11 @@ SqlResult DataStore::read_rows() {
         const std::size_t argument = named < 0 ? parameter : named;
         if (argument < arguments_.size()) statement.bind(parameter, arguments_[argument]);
     }
-    while (statement.next()) rows_->buffer.append_stored(statement);
+    const bool shows_as_read = definition_.sort.isEmpty() && !definition_.filter;
+    for (int read = 1; statement.next(); ++read) {
+        rows_->buffer.append_stored(statement);
+        if (shows_as_read && read % rows_between_looks == 0) rows_arriving();
+    }
     return statement.result();
 }
 

@@ -32,6 +32,7 @@ void write_cells(const DataStore& store, lxw_worksheet* sheet, lxw_format* as_te
     std::vector<int> widths(columns);
     std::string text;  // for the zero at its end
     for (int row = 0; row < store.row_count(); ++row) {
+        keep_painted();
         for (lxw_col_t column = 0; column < columns; ++column) {
             text = store.utf8(row + 1, column + 1);
             if (text.empty()) continue;
@@ -114,7 +115,9 @@ QString write_workbook(const DataStore& store, QFile& packed) {
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
     if (sheet) write_cells(store, sheet, as_text);
     const std::optional<qint64> rows = sheet ? rows_to_pack(*sheet) : std::nullopt;
+    keep_painted();
     if (workbook_close(workbook) != LXW_NO_ERROR || !rows) return no_temporary_room;
+    keep_painted();
     return is_whole_package(packed, *rows) ? QString() : no_temporary_room;
 }
 
@@ -126,6 +129,7 @@ QString write_file(const DataStore& store, const QString& path) {
     QTemporaryFile workbook;
     if (!workbook.open()) return no_temporary_room;
     if (QString failure = write_workbook(store, workbook); !failure.isEmpty()) return failure;
+    keep_painted();
     return replace_file(path, workbook);
 }
 
