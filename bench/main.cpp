@@ -197,8 +197,8 @@ int main(int argc, char** argv) {
         {"json", "Print JSON instead of a Markdown table."},
         {"serve", "Keep a shop of the <size> small or large, and take orders on the standard input.", "size"},
         {"years",
-         "Make the large shop <count> years old, with 500 cards and about 100 charges a day for each year, and the small "
-         "one as busy.",
+         "Make the large shop <count> years old, with 500 cards for each year and about 100 charges a day, and the "
+         "small one as busy.",
          "count"},
     });
     options.process(qt);

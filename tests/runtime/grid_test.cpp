@@ -310,7 +310,7 @@ private:
     Grid& list_;
 };
 
-// The first page of a long list shows before the rest has been read, as it will stand; a sorted one waits for its order.
+// A long list shows its first page, as it will stand, before the rest has been read; a sorted one waits for its order.
 TEST_F(GridTest, ALongListIsPaintedWhileItsRowsAreRead) {
     constexpr int cards = 3000;
     Grid& list = open_list_of(cards);

@@ -29,8 +29,8 @@ public:
 };
 
 /// Long work under an hourglass calls this between its pieces. On the first call, and then at most five times a second,
-/// it repaints the program's windows where they show, so that what a closed dialog or another program's window uncovered
-/// does not stay stale. It runs no events: nothing that the operator does, and no script, comes between the pieces.
+/// it repaints the program's windows, so that what a closed dialog or another program's window uncovered does not stay
+/// stale. It runs no events: nothing that the operator does, and no script, comes between the pieces.
 void keep_painted();
 /// Whether `keep_painted` would paint now, for work that has to make ready what it shows.
 bool repaint_is_due();
