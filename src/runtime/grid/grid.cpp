@@ -152,10 +152,12 @@ void Grid::place_editor() {
 }
 
 void Grid::rows_arriving() {
-    if (!repaint_is_due()) return;
+    const bool is_first_page = !shows_rows_so_far();
+    if (!is_first_page && !repaint_is_due()) return;
     // The editor still holds the cell of the former rows; the rows' own change places it again.
     show_rows_so_far();
     place_editor();
+    if (is_first_page) paint_now(*viewport());
     keep_painted();
 }
 

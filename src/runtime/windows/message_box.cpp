@@ -14,7 +14,7 @@ namespace {
 
 /// How often long work repaints the windows: often enough to look alive, and rare enough to cost little.
 constexpr qint64 repainting_interval_ms = 200;
-/// Since `keep_painted` last painted; invalid under a new hourglass, so that its first call paints.
+/// Since the windows were last painted whole, by `keep_painted` or as an hourglass appeared.
 QElapsedTimer since_last_painted;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): of the window thread
 
 /// Keeps the box of a short text wide enough for its title to show.
@@ -65,9 +65,9 @@ Answer ask_yes_no_cancel(const QString& title, const QString& text) {
 }
 
 Hourglass::Hourglass() {
-    since_last_painted.invalidate();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    since_last_painted.start();
 }
 
 Hourglass::~Hourglass() {
@@ -76,6 +76,11 @@ Hourglass::~Hourglass() {
 
 bool repaint_is_due() {
     return !since_last_painted.isValid() || since_last_painted.hasExpired(repainting_interval_ms);
+}
+
+void paint_now(QWidget& widget) {
+    widget.repaint();
+    send_to_display();
 }
 
 void keep_painted() {
