@@ -312,7 +312,7 @@ private:
 
 // A long list shows its first page, as it will stand, before the rest has been read; a sorted one waits for its order.
 TEST_F(GridTest, ALongListIsPaintedWhileItsRowsAreRead) {
-    constexpr int cards = 3000;
+    constexpr int cards = 20'000;
     Grid& list = open_list_of(cards);
     const QString first_row = shown_row(list, 1);
     list.select_row(2, true);
