@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 #include "meters.h"
 #include "shop.h"
 
@@ -17,12 +19,23 @@ constexpr auto settings =
     "PRAGMA journal_mode = DELETE;"
     "PRAGMA synchronous = EXTRA;";
 
-void read_cells(sqlite3_stmt* row) {
+/// The cells of the rows read.
+struct KeptCells {
+    std::vector<double> numbers;  // a null as a NaN
+    QByteArray texts;
+    std::vector<qsizetype> text_ends;
+};
+
+void read_cells(sqlite3_stmt* row, KeptCells& kept) {
     for (int column = 0, count = sqlite3_column_count(row); column < count; ++column) {
         if (sqlite3_column_type(row, column) == SQLITE_TEXT) {
-            sqlite3_column_text(row, column);
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+            kept.texts.append(text, sqlite3_column_bytes(row, column));
+            kept.text_ends.push_back(kept.texts.size());
+        } else if (sqlite3_column_type(row, column) == SQLITE_NULL) {
+            kept.numbers.push_back(std::numeric_limits<double>::quiet_NaN());
         } else {
-            sqlite3_column_double(row, column);
+            kept.numbers.push_back(sqlite3_column_double(row, column));
         }
     }
 }
@@ -44,10 +57,11 @@ BareDatabase::~BareDatabase() {
 }
 
 double BareDatabase::run(const std::vector<std::string>& statements) {
-    const auto run_one = [this](const std::string& sql) {
+    KeptCells kept;
+    const auto run_one = [&](const std::string& sql) {
         sqlite3_stmt* statement = nullptr;
         const bool prepared = sqlite3_prepare_v2(connection_, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK;
-        while (prepared && sqlite3_step(statement) == SQLITE_ROW) read_cells(statement);
+        while (prepared && sqlite3_step(statement) == SQLITE_ROW) read_cells(statement, kept);
         require(prepared && sqlite3_finalize(statement) == SQLITE_OK, QString::fromStdString("success of " + sql));
     };
     return milliseconds_of([&] { std::ranges::for_each(statements, run_one); });

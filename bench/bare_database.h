@@ -19,7 +19,9 @@ public:
     BareDatabase(const BareDatabase&) = delete;
     BareDatabase& operator=(const BareDatabase&) = delete;
 
-    /// Runs the statements and reads every cell that they give. Returns the milliseconds that this took.
+    /// Runs the statements and reads every cell that they give into memory, as a plain program that keeps the rows
+    /// would: numbers as doubles, texts one after the other in one block. Returns the milliseconds that this took; what
+    /// was read is let go after that.
     double run(const std::vector<std::string>& statements);
     double run(const QString& statement) { return run(std::vector{statement.toStdString()}); }
     /// Runs the statements and returns the texts of all cells that they give.

@@ -1,6 +1,7 @@
 #include "history.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "contracts/codes.h"
 #include "runtime/core/clock.h"
@@ -66,11 +67,23 @@ QString history_sql(ShopSize size) {
                    "13000000000 + " + dice(11, 1'000'000'000), "330106195000000000 + " + dice(12, 1'000'000'000),
                    dice(13, 3000), "i % 2 * " + dice(14, 20), either("i % 2", codes::count_card, codes::discount_card),
                    "day", hairdresser, dice(15, 100), settlement}) +
-           insert("sfczjl (kh, czrq, je, cs, bz)", 3 * size.cards, size.days,
+           insert("sfczjl (kh, czrq, je, cs, bz)", size.deposits, size.days,
                   {any_card, "day", "100 + 100 * " + dice(16, 20), "0",
                    either("i % 3", codes::top_up, codes::opening_deposit)}) +
-           insert("sfsfgl (kh, " + charge_columns + ')', 12 * size.cards, size.days, QStringList{any_card} + charge) +
-           insert("sfptsf (" + charge_columns + ')', 8 * size.cards, size.days, charge);
+           insert("sfsfgl (kh, " + charge_columns + ')', size.charges, size.days, QStringList{any_card} + charge) +
+           insert("sfptsf (" + charge_columns + ')', size.walk_ins, size.days, charge);
+}
+
+ShopSize shop_of_years(int years) {
+    const int days = years * 365 + years / 4;
+    return {.cards = 500 * years, .days = days, .deposits = 10 * days, .charges = 49 * days, .walk_ins = 41 * days};
+}
+
+ShopSize young_shop_like(ShopSize shop) {
+    // Its days are those of the small shop, which hold the month that the queries ask for.
+    const int days = small_shop.days;
+    const auto as_busy = [&](int count) { return std::max(static_cast<int>(qint64{count} * days / shop.days), 1); };
+    return {as_busy(shop.cards), days, as_busy(shop.deposits), as_busy(shop.charges), as_busy(shop.walk_ins)};
 }
 
 QString card_number(int place) {

@@ -55,6 +55,14 @@ Figure median(std::vector<Sample> samples, Figure Sample::*figure) {
 //   "end"             checks the shop and answers with the resident megabytes
 // A process that fails answers "error <reason>" and ends.
 
+/// The shops of ten years, unless `years` tells another age.
+ShopSize shop_size(bool large, const QString& years) {
+    if (years.isEmpty()) return large ? large_shop : small_shop;
+    const int count = years.toInt();
+    require(count > 0, "a number of years");
+    return large ? shop_of_years(count) : young_shop_like(shop_of_years(count));
+}
+
 /// Keeps a shop of `size` and answers what it is told on its standard input.
 int serve(ShopSize size) {
     test::load_program();
@@ -92,9 +100,12 @@ int serve(ShopSize size) {
 /// A process that keeps a shop.
 class ShopProcess {
 public:
-    explicit ShopProcess(const char* size) {
+    /// `years` is empty for the shops of ten years.
+    ShopProcess(const char* size, const QString& years) {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QCoreApplication::applicationFilePath(), {"--serve", size});
+        QStringList arguments{"--serve", size};
+        if (!years.isEmpty()) arguments << "--years" << years;
+        process_.start(QCoreApplication::applicationFilePath(), arguments);
     }
     ~ShopProcess() {
         process_.closeWriteChannel();
@@ -154,9 +165,10 @@ std::vector<Result> measure(const Action& action, std::vector<ShopProcess*>& sho
 std::vector<Result> run(const QCommandLineParser& options) {
     const Actions actions = actions_named(options.value("only"));
     const int rounds = options.value("rounds").toInt();
-    ShopProcess small("small");
+    const QString years = options.value("years");
+    ShopProcess small("small", years);
     std::optional<ShopProcess> large;
-    if (!options.isSet("small")) large.emplace("large");
+    if (!options.isSet("small")) large.emplace("large", years);
     std::vector<ShopProcess*> shops{&small};
     if (large) shops.push_back(&*large);
     std::cerr << "Making the shops\n";
@@ -184,11 +196,15 @@ int main(int argc, char** argv) {
         {"rounds", "Carry each action out <count> times.", "count"},
         {"json", "Print JSON instead of a Markdown table."},
         {"serve", "Keep a shop of the <size> small or large, and take orders on the standard input.", "size"},
+        {"years",
+         "Make the large shop <count> years old, with 500 cards for each year and about 100 charges a day, and the "
+         "small one as busy.",
+         "count"},
     });
     options.process(qt);
 
     try {
-        if (options.isSet("serve")) return serve(options.value("serve") == "large" ? large_shop : small_shop);
+        if (options.isSet("serve")) return serve(shop_size(options.value("serve") == "large", options.value("years")));
         const std::vector<Result> results = run(options);
         std::cout << (options.isSet("json") ? json_list(results) : markdown_table(results)).toStdString();
     } catch (const std::exception& error) {

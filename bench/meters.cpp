@@ -1,6 +1,7 @@
 #include "meters.h"
 
 #include <malloc.h>
+#include <valgrind/callgrind.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,10 +33,15 @@ double reads_so_far() {
 }  // namespace
 
 double milliseconds_of(const std::function<void()>& work) {
+    // Under callgrind started with --instr-atstart=no, each timed piece of work is counted, and written out, alone.
+    CALLGRIND_START_INSTRUMENTATION;
     QElapsedTimer timer;
     timer.start();
     work();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const qint64 elapsed = timer.nsecsElapsed();
+    CALLGRIND_STOP_INSTRUMENTATION;
+    CALLGRIND_DUMP_STATS;
+    return static_cast<double>(elapsed) / 1e6;
 }
 
 double resident_megabytes(const QString& process) {

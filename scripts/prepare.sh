@@ -12,6 +12,7 @@ test_packages=(
     poppler-utils python3-openpyxl
     xvfb xauth xdotool openbox
     dbus-daemon fcitx5 fcitx5-frontend-qt6 ibus
+    valgrind
 )
 
 install_missing() {

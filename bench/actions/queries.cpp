@@ -1,6 +1,8 @@
 // The queries and statistics, from the find button to the painted list. Each is compared with the plainest SELECT that
 // gives the same rows or figures, run on the bare connection.
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include "action.h"
@@ -29,6 +31,9 @@ struct Span {
         return tests.isEmpty() ? QString() : " WHERE " + tests.join(" AND ");
     }
 };
+
+/// What an operator takes for an answer to a click.
+constexpr double first_page_ms = 100;
 
 constexpr std::array spans{
     Span{"a month", "20240201", "20240229", little_growth, "2024-02-01 00:00:00", "2024-02-29 23:59:59"},
@@ -113,6 +118,48 @@ Sample search(Shop& shop, const Query& query, const Span& span) {
     return {time, shop.bare().run(floor)};
 }
 
+/// Notes when a list is first painted with rows in it.
+class FirstPaint final : public QObject {
+public:
+    explicit FirstPaint(Grid& list) : list_(list) { list.viewport()->installEventFilter(this); }
+    ~FirstPaint() override { list_.viewport()->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(FirstPaint)
+
+    /// Since `start`, until the end of that painting.
+    std::optional<double> milliseconds() const { return painted_; }
+    void start() { clock_.start(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || painted_ || !clock_.isValid() || list_.row_count() == 0) return false;
+        watched->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, event);
+        painted_ = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+        return true;
+    }
+
+private:
+    Grid& list_;
+    QElapsedTimer clock_;
+    std::optional<double> painted_;
+};
+
+/// From the find button until the first page of all rows has been painted. The floor is a plain SELECT's first page.
+Sample first_page(Shop& shop, const Query& query) {
+    Window& sheet = Shop::open_sheet(query.menu_item);
+    const Span& all_time = spans[1];
+    test::enter(sheet, query.from_field, all_time.from);
+    test::enter(sheet, query.to_field, all_time.to);
+    Grid& list = list_of(sheet);
+    FirstPaint paint(list);
+    paint.start();
+    press_find();
+    if (!paint.milliseconds()) test::settle();  // the list was not painted while it was read
+    require(paint.milliseconds().has_value() && list.row_count() > 0, "the list painted");
+
+    return {*paint.milliseconds(), shop.bare().run(query.floor(sheet, all_time) + " LIMIT 40")};
+}
+
 /// The same list of all cards, in the sheet where they are kept up.
 Sample all_cards_in_maintenance(Shop& shop) {
     Window& sheet = Shop::open_sheet("m_cardinfom");
@@ -166,6 +213,12 @@ Actions query_actions() {
         }
     }
     actions.push_back({"query: card maintenance, all cards", {.factor = 1.5}, all_cards_in_maintenance});
+    // The lists that hold every row: their first page shows before the rest have been read.
+    for (const Query& query : {queries[0], queries[1], queries[2]}) {
+        actions.push_back({QString("first page: %1, all time").arg(query.name),
+                           {.allowance = first_page_ms},
+                           [query](Shop& shop) { return first_page(shop, query); }});
+    }
     actions.push_back({"memory: after the all-time takings are closed",
                        {.factor = 1, .allowance = 30},
                        memory_after_all_takings,

@@ -59,8 +59,10 @@ void assemble(const DataStore& grid, DataStore& cells) {
         for (int number = 1; const FileColumn& column : columns) cells.set_item(row, number++, text_of(column));
     };
     append_row([](const FileColumn& column) { return column.title; });
-    for (int row = 1; row <= grid.row_count(); ++row)
+    for (int row = 1; row <= grid.row_count(); ++row) {
+        keep_painted();
         append_row([&](const FileColumn& column) { return cell_text(grid, row, column.field); });
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "harness/gallery.h"
 #include "harness/shop_test.h"
 #include "runtime/data/layouts.h"
+#include "runtime/windows/message_box.h"
 
 #include <QApplication>
 
@@ -285,6 +286,54 @@ TEST_F(GridTest, ClicksNameTheirRowAndObjectAlsoOnTheEditor) {
     list.apply("je.visible=false");
     EXPECT_EQ(list.hit_test(amounts.center()).object, "tcje");
     EXPECT_TRUE(list.object_rect(0, "je_t").isEmpty());
+}
+
+/// The rows that a list held each time its rows were painted.
+class PaintedRows final : public QObject {
+public:
+    explicit PaintedRows(Grid& list) : list_(list) { list.viewport()->installEventFilter(this); }
+    ~PaintedRows() override { list_.viewport()->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(PaintedRows)
+
+    std::vector<int> counts;
+    /// When the rows were first painted.
+    QString first_row;
+
+private:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        if (counts.empty()) first_row = shown_row(list_, 1);
+        counts.push_back(list_.row_count());
+        return false;
+    }
+
+    Grid& list_;
+};
+
+// A long list shows its first page, as it will stand, before the rest has been read; a sorted one waits for its order.
+TEST_F(GridTest, ALongListIsPaintedWhileItsRowsAreRead) {
+    constexpr int cards = 20'000;
+    Grid& list = open_list_of(cards);
+    const QString first_row = shown_row(list, 1);
+    list.select_row(2, true);
+    {
+        const Hourglass hourglass;
+        const PaintedRows painted(list);
+        list.retrieve();
+        ASSERT_FALSE(painted.counts.empty());
+        EXPECT_GT(painted.counts.front(), 0);
+        EXPECT_LT(painted.counts.front(), cards);
+        EXPECT_EQ(painted.first_row, first_row);
+    }
+    EXPECT_EQ(list.current_row(), 1);
+    EXPECT_FALSE(list.is_selected(2));
+
+    list.set_sort("je D");
+    const Hourglass hourglass;
+    const PaintedRows painted(list);
+    list.retrieve();
+    EXPECT_TRUE(painted.counts.empty());
+    EXPECT_EQ(list.item(1, "kh"), QString::number(1000 + cards));
 }
 
 TEST_F(GridTest, TheEngineReportsAFailedStatementUnlessAScriptSaysNot) {

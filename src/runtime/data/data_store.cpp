@@ -12,6 +12,10 @@ namespace perivane {
 namespace {
 
 constexpr auto hidden_password = "*****";
+/// A retrieval that has read this many rows, in some hundredths of a second, has a long list: from then on it calls
+/// `rows_arriving` after every `rows_between_looks`. A shorter list is painted once, when it is whole.
+constexpr int rows_of_a_long_list = 16'384;
+constexpr int rows_between_looks = 1'024;
 
 std::optional<std::vector<SortKey>> parse_sort(const QString& criteria, const Definition& definition) {
     std::vector<SortKey> keys;
@@ -136,7 +140,11 @@ SqlResult DataStore::read_rows() {
         const std::size_t argument = named < 0 ? parameter : named;
         if (argument < arguments_.size()) statement.bind(parameter, arguments_[argument]);
     }
-    while (statement.next()) rows_->buffer.append_stored(statement);
+    const bool shows_as_read = definition_.sort.isEmpty() && !definition_.filter;
+    for (int read = 1; statement.next(); ++read) {
+        rows_->buffer.append_stored(statement);
+        if (shows_as_read && read >= rows_of_a_long_list && read % rows_between_looks == 0) rows_arriving();
+    }
     return statement.result();
 }
 

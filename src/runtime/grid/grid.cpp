@@ -145,10 +145,20 @@ void Grid::load_editor() {
 }
 
 void Grid::place_editor() {
-    const bool wanted = editor_.is_loaded() && (has_focus() || editor_.is_edited());
+    const bool wanted = editor_.is_loaded() && (has_focus() || editor_.is_edited()) && !shows_rows_so_far();
     const QRect cell = wanted ? object_rect(current_row(), current_column_) : QRect();
     // Out of sight rather than hidden, since a hidden widget cannot keep the focus.
     editor_.setGeometry(cell.isEmpty() ? QRect(-10, -10, 1, 1) : cell);
+}
+
+void Grid::rows_arriving() {
+    const bool is_first_page = !shows_rows_so_far();
+    if (!is_first_page && !repaint_is_due()) return;
+    // The editor still holds the cell of the former rows; the rows' own change places it again.
+    show_rows_so_far();
+    place_editor();
+    if (is_first_page) paint_now(*viewport());
+    keep_painted();
 }
 
 void Grid::follow(const Change& change) {

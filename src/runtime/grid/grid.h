@@ -65,6 +65,7 @@ public:
 protected:
     void follow(const Change& change) override;
     void retrieval_ended() override { on_retrieveend(row_count()); }
+    void rows_arriving() override;
     void statement_failed(const SqlResult& failure) override;
     bool take_typing() override { return accept_text(); }
     void view_changed() override { place_editor(); }

@@ -138,7 +138,17 @@ void GridView::show_as_current(int row) {
     viewport()->update();
 }
 
+void GridView::show_rows_so_far() {
+    if (!std::exchange(rows_so_far_, true)) {
+        selected_.clear();
+        verticalScrollBar()->setValue(0);
+    }
+    update_scroll_ranges();
+    viewport()->update();
+}
+
 void GridView::follow(const Change& change) {
+    rows_so_far_ = false;
     if (change.kind == Change::layout) arrangement_ = Arrangement(definition());
     if (change.kind == Change::refilled) selected_.clear();
     current_row_ = std::min(current_row_, row_count());
@@ -165,7 +175,11 @@ void GridView::paintEvent(QPaintEvent* /*event*/) {
     for (int row = top_row(), y = header_height; y < bottom; ++row, y += arrangement_.height_of(Band::detail))
         paint_row(painter, row, y);
     paint_band(painter, *this, arrangement_, Band::header, 0, 0, {.rule = colours::border});
-    paint_band(painter, *this, arrangement_, Band::summary, 0, bottom, {.back = colours::totals});
+    if (rows_so_far_) {
+        painter.fillRect(0, bottom, arrangement_.width(), arrangement_.height_of(Band::summary), colours::totals);
+    } else {
+        paint_band(painter, *this, arrangement_, Band::summary, 0, bottom, {.back = colours::totals});
+    }
     paint_band(painter, *this, arrangement_, Band::foreground, 0, 0, {});
 }
 
@@ -173,7 +187,7 @@ void GridView::paint_row(QPainter& painter, int row, int y) const {
     BandLook look;
     if (is_selected(row)) {
         look = {.back = colours::highlight, .text = colours::highlight_text};
-    } else if (row == current_row_ && !arrangement_.is_form()) {
+    } else if (row == (rows_so_far_ ? 1 : current_row_) && !arrangement_.is_form()) {
         look.back = colours::current_row;
     }
     paint_band(painter, *this, arrangement_, Band::detail, row, y, look);

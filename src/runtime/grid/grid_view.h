@@ -44,6 +44,10 @@ protected:
     /// The number of rows that are wholly in view.
     int rows_a_page() const;
     void show_as_current(int row);
+    /// While a retrieval reads on: shows the rows read so far from the top, the first one current as it will be, and
+    /// the band of the totals without the figures, which are not known yet. The next change ends it.
+    void show_rows_so_far();
+    bool shows_rows_so_far() const { return rows_so_far_; }
     /// Something has scrolled or changed its size.
     virtual void view_changed() {}
 
@@ -62,6 +66,7 @@ private:
     int current_row_ = 0;
     std::set<RowId> selected_;
     bool row_focus_indicator_ = false;
+    bool rows_so_far_ = false;
     QLabel* title_bar_ = nullptr;
 };
 

@@ -38,6 +38,7 @@ bool paint_pages(QPagedPaintDevice& device, const Job& job, int rounds) {
     bool is_first = true;
     for (int round = 0; round < rounds; ++round) {
         for (const int page : job.pages) {
+            keep_painted();
             if (!std::exchange(is_first, false) && !device.newPage()) return false;
             job.pagination.paint_page(painter, page);
         }

@@ -96,6 +96,7 @@ void write_cells(const DataStore& store, lxw_worksheet* sheet, lxw_format* as_te
     std::string text;
     std::string held;
     for (int row = 0; row < store.row_count(); ++row) {
+        keep_painted();
         for (lxw_col_t column = 0; column < columns; ++column) {
             text = store.utf8(row + 1, column + 1);
             if (text.empty()) continue;
@@ -179,7 +180,9 @@ QString write_workbook(const DataStore& store, QFile& packed) {
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
     if (sheet) write_cells(store, sheet, as_text);
     const std::optional<qint64> rows = sheet ? rows_to_pack(*sheet) : std::nullopt;
+    keep_painted();
     if (workbook_close(workbook) != LXW_NO_ERROR || !rows) return no_temporary_room;
+    keep_painted();
     return is_whole_package(packed, *rows) ? QString() : no_temporary_room;
 }
 
@@ -192,6 +195,7 @@ Replacement write_file(const DataStore& store, const QString& path) {
     QTemporaryFile workbook;
     if (!workbook.open()) return {not_written, no_temporary_room};
     if (QString failure = write_workbook(store, workbook); !failure.isEmpty()) return {not_written, failure};
+    keep_painted();
     return replace_file(path, workbook);
 }
 

@@ -1,6 +1,7 @@
 #include "runtime/windows/message_box.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QMessageBox>
 
@@ -10,6 +11,11 @@
 
 namespace perivane {
 namespace {
+
+/// How often long work repaints the windows: often enough to look alive, and rare enough to cost little.
+constexpr qint64 repainting_interval_ms = 200;
+/// Since the windows were last painted whole, by `keep_painted` or as an hourglass appeared.
+QElapsedTimer since_last_painted;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): of the window thread
 
 /// Keeps the box of a short text wide enough for its title to show.
 constexpr int least_text_width = 140;
@@ -61,10 +67,34 @@ Answer ask_yes_no_cancel(const QString& title, const QString& text) {
 Hourglass::Hourglass() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    since_last_painted.start();
 }
 
 Hourglass::~Hourglass() {
     QApplication::restoreOverrideCursor();
+}
+
+bool repaint_is_due() {
+    return !since_last_painted.isValid() || since_last_painted.hasExpired(repainting_interval_ms);
+}
+
+void paint_now(QWidget& widget) {
+    widget.repaint();
+    send_to_display();
+}
+
+void keep_painted() {
+    if (!repaint_is_due()) return;
+    // First what was asked before, such as a closed dialog's withdrawal, so that the repaint covers its place.
+    send_to_display();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        // A window's repaint leaves out the children that paint all of their ground, such as the area of the sheets.
+        for (QWidget* child : window->findChildren<QWidget*>()) child->update();
+        window->repaint();
+    }
+    send_to_display();
+    since_last_painted.start();
 }
 
 }  // namespace perivane

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace perivane {
 
 /// The picture beside a box's text.
@@ -27,5 +29,14 @@ public:
     ~Hourglass();
     Q_DISABLE_COPY_MOVE(Hourglass)
 };
+
+/// Long work under an hourglass calls this between its pieces. At most five times a second, it repaints the program's
+/// windows whole, so that what a closed dialog or another program's window uncovered does not stay stale. It runs no
+/// events: nothing that the operator does, and no script, comes between the pieces.
+void keep_painted();
+/// Whether `keep_painted` would paint now, for work that has to make ready what it shows.
+bool repaint_is_due();
+/// Paints `widget` on the screen at once, and nothing else, without running events.
+void paint_now(QWidget& widget);
 
 }  // namespace perivane

@@ -32,12 +32,17 @@ std::vector<xcb_atom_t> announced_types(xcb_connection_t* x, xcb_window_t window
     return {types, types + xcb_get_property_value_length(reply.get()) / sizeof(xcb_atom_t)};
 }
 
+/// The connection to the X server, or null on another platform.
+xcb_connection_t* x_connection() {
+    // The offscreen platform answers for X11 too, without a connection.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 && QGuiApplication::platformName() == "xcb" ? x11->connection() : nullptr;
+}
+
 }  // namespace
 
 void forbid_minimizing(QWidget& window) {
-    // The offscreen platform answers for X11 too, without a connection.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* x = x11 && QGuiApplication::platformName() == "xcb" ? x11->connection() : nullptr;
+    xcb_connection_t* x = x_connection();
     if (!x) return;
     const auto id = static_cast<xcb_window_t>(window.winId());
 
@@ -51,6 +56,10 @@ void forbid_minimizing(QWidget& window) {
     types.insert(types.end(), announced.begin(), announced.end());
     xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_ATOM, 32, types.size(), types.data());
     xcb_flush(x);
+}
+
+void send_to_display() {
+    if (xcb_connection_t* x = x_connection()) xcb_flush(x);
 }
 
 }  // namespace perivane

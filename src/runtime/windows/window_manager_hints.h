@@ -9,4 +9,8 @@ namespace perivane {
 /// Call it once the window has its flags, before it first shows. Elsewhere than on X11 it does nothing.
 void forbid_minimizing(QWidget& window);
 
+/// Sends on to the display server what the program has asked of it so far, such as a closed dialog's withdrawal and
+/// the pictures of a repaint, which otherwise wait until the window thread looks for events again. On X11 only.
+void send_to_display();
+
 }  // namespace perivane
