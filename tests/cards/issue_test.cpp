@@ -88,8 +88,8 @@ TEST_F(IssueSheet, TheListNarrowsToTheNumbersThatBeginWithWhatIsTyped) {
 
 TEST_F(IssueSheet, ACardThatIsRefusedStaysOnTheForm) {
     const QStringList before = books();
-    // The number is named as the cause only where it is one, an empty one as empty, and the cursor waits in the field at
-    // fault.
+    // The number is named as the cause only where it is one, an empty one as empty, and the cursor waits in the field
+    // at fault.
     const std::tuple<const char*, const char*, std::string> cases[] = {
         {"", "", ""},
         {"1001", "孙美玲", ""},

@@ -66,12 +66,14 @@ TEST_F(CardMaintenance, AStaleBalanceIsNotWrittenOverWhatWasBookedSince) {
     type_text("1100");
     click_cell(cards, 2, "xm");
     type_text("王小");
-    expect_box("警告", "存储失败! ,卡片 1001 在列表读出之后已经改变（例如有了新的充值或收费），本次修改没有存储。\r\n"
-                       "请重新查找卡片后再修改。");
+    expect_box("警告",
+               "存储失败! ,卡片 1001 在列表读出之后已经改变（例如有了新的充值或收费），本次修改没有存储。\r\n"
+               "请重新查找卡片后再修改。");
     push("cb_1");
     verify();
     EXPECT_THAT(holder_and_balance(), ElementsAre("林雅芬|1000|0"));
-    EXPECT_THAT(rows("SELECT xm FROM card WHERE kh = '1002'"), ElementsAre("赵建国")) << "a save is stored whole or not";
+    EXPECT_THAT(rows("SELECT xm FROM card WHERE kh = '1002'"), ElementsAre("赵建国"))
+        << "a save is stored whole or not";
 
     find(sheet);
     click_cell(cards, 1, "je");
