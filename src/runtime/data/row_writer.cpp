@@ -70,7 +70,7 @@ public:
     }
 
     /// After the insertion of `row`, whose key is `keys`, as the database has it.
-    void inserted(RowId row, Values keys) {
+    void inserted(RowId row, const Values& keys) {
         const auto [names, values] =
             writable_cells(row, [](int /*column*/, const Value& value) { return !value.is_null(); });
         written_.push_back({question(definition_.table, definition_.keys + names, keys + values), true,

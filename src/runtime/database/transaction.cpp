@@ -16,8 +16,10 @@ namespace {
 
 constexpr int lock_patience_ms = 2000;
 
-/// What a cashier is told of a failed COMMIT after which the file does not tell whether it holds the transaction: it
-/// could not be read, or another program has written to it in between, and reading back what was written did not tell.
+/// The reason of a failed COMMIT after which the file could not be read, so that it tells nothing of the transaction.
+constexpr auto unread_commit = "不能确认本次操作是否已经存储，请先查看记录再重做。";
+/// What a cashier is told of a failed COMMIT after which another program has written to the file, when reading back
+/// what was written does not tell whether the transaction is stored either.
 constexpr auto unconfirmed_commit =
     "不能确认本次操作是否已经存储，请先查看记录再重做。\r\n存储时磁盘报告了错误，同时另有程序写入了数据库；请尽快检查磁"
     "盘。";
@@ -159,10 +161,12 @@ SqlResult Transaction::commit_and_confirm() {
     const SelectedRow stored = select_row("PRAGMA user_version");
     if (stored && stored[0].integer() == held) return committed;
     if (!stored || stored[0].integer() != token) {
-        qWarning("another program has written since the failed COMMIT: %s", qPrintable(committed.error()));
+        qWarning("the failed COMMIT is read back: %s", qPrintable(committed.error()));
         const std::optional<bool> read = read_back();
+        if (read == false) return committed;
+        // A file that cannot be read is most likely a disk still full, with the transaction's journal in place.
+        if (!read && !stored) return SqlResult::failed(unread_commit + ("\r\n" + committed.error()));
         if (!read) return SqlResult::unconfirmed(unconfirmed_commit);
-        if (!*read) return committed;
     }
 
     // Stored, but the deletion of the journal may not last. Once more the sync that should make it last.
