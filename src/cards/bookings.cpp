@@ -18,9 +18,20 @@ SqlResult move_records(Transaction& sqlca, const Value& from_kh, const Value& to
     return {};
 }
 
+/// After a COMMIT in doubt, the deposit is looked for by the number that it was given.
 SqlResult record(Transaction& sqlca, const Deposit& deposit, const char* kind) {
-    return sqlca.execute("INSERT INTO sfczjl (kh, czrq, je, cs, bz) VALUES (?, ?, ?, ?, ?)",
-                         {deposit.kh, deposit.date, deposit.money, deposit.uses, kind});
+    const Values values{deposit.kh, deposit.date, deposit.money, deposit.uses, kind};
+    const SqlResult recorded =
+        sqlca.execute("INSERT INTO sfczjl (kh, czrq, je, cs, bz) VALUES (?, ?, ?, ?, ?)", values);
+    if (!recorded) return recorded;
+    sqlca.confirm_by([bh = sqlca.last_insert_id(), values](Transaction& file) {
+        const SelectedRow found = file.select_row(
+            "SELECT count(*), sum(kh IS ? AND czrq IS ? AND je IS ? AND cs IS ? AND bz IS ?) FROM sfczjl WHERE bh = ?",
+            {values[0], values[1], values[2], values[3], values[4], bh});
+        if (!found) return Readback{};
+        return Readback{found[1].integer() > 0, found[0].integer() == 0};
+    });
+    return recorded;
 }
 
 SqlResult make_opening_deposit(Transaction& sqlca, const Deposit& deposit) {

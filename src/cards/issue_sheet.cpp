@@ -38,12 +38,19 @@ bool w_card_fk::store() {
     if (!keeps_booking_rules(dw_2, card_rules)) return false;
     // Looked up before, as after a failed commit the card may be there because it is this one.
     const Value number = dw_2.item(1, "kh");
-    const bool number_is_taken =
-        number.text().isEmpty() ||
-        (dw_2.is_new_row(1) && sqlca().select_row("SELECT 1 FROM card WHERE kh = ?", {number}));
+    const bool number_is_taken = dw_2.is_new_row(1) && sqlca().select_row("SELECT 1 FROM card WHERE kh = ?", {number});
     const SqlResult issued = issue_card(sqlca(), dw_2);
+    if (issued.is_unconfirmed()) {
+        // The list read again shows whether the card is there; the form is not ready to issue it a second time.
+        warned_of_doubt(issued);
+        start_card();
+        dw_1.retrieve();
+        return false;
+    }
     if (!issued) {
-        tell_failed_issue(issued, number_is_taken);
+        tell_failed_issue(issued, number.text().isEmpty() ? NumberFault::empty
+                                  : number_is_taken       ? NumberFault::taken
+                                                          : NumberFault::none);
         return false;
     }
     // The next customer's card, typed over this one, would take its place and its money.
@@ -52,12 +59,16 @@ bool w_card_fk::store() {
     return true;
 }
 
-void w_card_fk::tell_failed_issue(const SqlResult& failure, bool number_is_at_fault) {
+void w_card_fk::tell_failed_issue(const SqlResult& failure, NumberFault fault) {
     constexpr auto failed_issue = "发卡失败! ,请检查输入的卡号是不是已经存在";
     // Told of a full disk or a lock, the cashier would look for a card that is not there.
-    message_box("警告", number_is_at_fault ? QString(failed_issue) : failed_issue + ("\r\n" + failure.error()));
+    switch (fault) {
+        case NumberFault::empty: message_box("警告", "发卡失败! ,卡号是空的，请输入卡号"); break;
+        case NumberFault::taken: message_box("警告", failed_issue); break;
+        case NumberFault::none: message_box("警告", failed_issue + ("\r\n" + failure.error())); break;
+    }
     // The box sends the operator to the card number: the cursor waits there.
-    if (number_is_at_fault) dw_2.set_column("kh");
+    if (fault != NumberFault::none) dw_2.set_column("kh");
     dw_2.set_focus();
 }
 

@@ -18,8 +18,10 @@ private:
     /// True when nothing on the form is left to store.
     bool store();
     void store_and_start_next();
+    /// What is wrong with the card number of an issue that failed.
+    enum class NumberFault { none, empty, taken };
     /// The failure box: the card number is named as the cause only where it is one, as when it is empty or taken.
-    void tell_failed_issue(const SqlResult& failure, bool number_is_at_fault);
+    void tell_failed_issue(const SqlResult& failure, NumberFault fault);
     void start_card();
     void narrow_list();
 

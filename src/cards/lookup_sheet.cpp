@@ -145,7 +145,13 @@ bool w_card_op::store() {
         st_1.setVisible(true);
         return false;
     }
-    if (const SqlResult saved = save_card(sqlca(), dw_2); saved) {
+    const SqlResult saved = save_card(sqlca(), dw_2);
+    if (saved.is_unconfirmed()) {
+        warned_of_doubt(saved);
+        search();  // the card as it is stored, and no edit ready to be stored a second time
+        return false;
+    }
+    if (saved) {
         warned_of_doubt(saved);
         return true;
     }

@@ -8,6 +8,9 @@ namespace perivane::cards {
 class w_card_wh final : public CardSearchSheet {
 public:
     w_card_wh();
+
+private:
+    bool told_of_changed_card(const SqlResult& failure);
 };
 
 }  // namespace perivane::cards

@@ -40,7 +40,10 @@ void w_card_cz::start_entry() {
 
 void w_card_cz::store() {
     if (!dw_2.accept_text() || !keeps_booking_rules(dw_2, card_rules, CheckedRows::all)) return;
-    if (dw_2.row_count() > 0 && !tell_outcome(top_up(sqlca(), deposit_on(dw_2)), "充值成功", "充值失败")) return;
+    // After a top-up that may be stored, the lookup shows what the card holds, and nothing is ready to be stored again.
+    const bool stored_or_maybe = dw_2.row_count() == 0 || tell_outcome(top_up(sqlca(), deposit_on(dw_2)), "充值成功",
+                                                                       "充值失败") != Told::not_stored;
+    if (!stored_or_maybe) return;
     refresh_card_lookup();
     close_window();
 }

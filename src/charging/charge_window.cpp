@@ -49,7 +49,8 @@ void ChargeWindow::fill_empty_commissions() {
 
 void ChargeWindow::take_charge() {
     if (dw_1.row_count() == 0 || !dw_1.accept_text() || !keeps_booking_rules(dw_1, charge_rules)) return;
-    if (!tell_outcome(store(), "收费成功", "收费失败")) return;
+    // A charge that may be stored closes the window too, so that the same charge cannot be taken twice.
+    if (tell_outcome(store(), "收费成功", "收费失败") == Told::not_stored) return;
     on_charged();
     close_window();
 }

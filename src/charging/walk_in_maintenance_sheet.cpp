@@ -8,6 +8,16 @@
 #include "sheets/page_margins.h"
 
 namespace perivane::charging {
+namespace {
+
+/// Whether every text typed fits its column, so that one too long is refused with its field named.
+bool keeps_text_lengths(Grid& grid) {
+    return std::ranges::all_of(grid.definition().columns, [&](const Column& column) {
+        return column.type.length == 0 || keeps_name_length(grid, column.name, column.type.length);
+    });
+}
+
+}  // namespace
 
 Definition d_belkor_ptsf_wh() {
     Definition list = walk_in_rows();
@@ -30,7 +40,7 @@ w_ptsf_wh::w_ptsf_wh()
                   {18, 156, 4142, 2330}) {
     place_grid_button("cb_4", "删除收费记录", dw_1, events::user_shanchu, 2);
     place_grid_button("cb_3", "保存收费记录", dw_1, events::user_cunchu, 1);
-    dw_1.may_save = [this] { return keeps_booking_rules(dw_1, charge_rules); };
+    dw_1.may_save = [this] { return keeps_text_lengths(dw_1) && keeps_booking_rules(dw_1, charge_rules); };
 }
 
 void w_ptsf_wh::search() {

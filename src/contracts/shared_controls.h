@@ -17,6 +17,8 @@ public:
 
     /// Asked by `user_cunchu` before it writes anything. False stops the save; it has told the operator why.
     std::function<bool()> may_save;
+    /// Tells a failed save in place of the generic box. False leaves it to that.
+    std::function<bool(const SqlResult& failure)> tell_failure;
 };
 
 /// `uo_button_xp`, the push button with a picture. A window sets these before it opens.

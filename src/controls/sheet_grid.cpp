@@ -36,7 +36,7 @@ void u_datawindow::delete_current_row() {
 
 void u_datawindow::save_changes() {
     if (!accept_text() || !has_changes() || (may_save && !may_save())) return;
-    save_or_warn(*this, "成功保存");
+    save_or_warn(*this, "成功保存", tell_failure);
 }
 
 void u_datawindow::sort_by_heading(const GridClick& click) {

@@ -8,10 +8,11 @@ namespace perivane::controls {
 
 void f_update_dw(Grid& p_datawindow) {
     if (!p_datawindow.accept_text()) return;
-    if (const SqlResult saved = p_datawindow.save(); !saved) {
+    const SqlResult saved = p_datawindow.save();
+    if (warned_of_doubt(saved)) {
+        if (saved.is_unconfirmed()) p_datawindow.retrieve();
+    } else if (!saved) {
         message_box("提示", "存储失败，请稍后重试或与开发商联系\r\n" + saved.error());
-    } else {
-        warned_of_doubt(saved);
     }
 }
 
@@ -24,7 +25,13 @@ int f_savemodify_data(Grid& p_dw) {
     const Answer answer = ask_yes_no_cancel("注意", "数据已经被修改，是否存盘？");
     if (answer == Answer::cancel) return stay;
     if (answer == Answer::no) return go_on;
-    if (const SqlResult saved = p_dw.save(); saved) {
+    const SqlResult saved = p_dw.save();
+    if (saved.is_unconfirmed()) {
+        warned_of_doubt(saved);
+        p_dw.retrieve();
+        return stay;
+    }
+    if (saved) {
         warned_of_doubt(saved);
         return go_on;
     }

@@ -47,8 +47,10 @@ void w_gkl::change_password() {
     if (!is_current_password(sqlca(), sle_1.text(), sle_2.text())) return refuse_password(failure, "用户口令错误!");
     if (sle_3.text() != sle_4.text()) return message_box(failure, "两次数入的口令不一致");
     const SqlResult stored = store_password(sqlca(), sle_1.text(), sle_4.text());
-    if (!stored) return message_box(failure, stored.error());
-    if (QString::compare(sle_1.text(), codes::built_in_account, Qt::CaseInsensitive) == 0) forget_initial_password();
+    if (!stored && !stored.is_unconfirmed()) return message_box(failure, stored.error());
+    if (stored && QString::compare(sle_1.text(), codes::built_in_account, Qt::CaseInsensitive) == 0) {
+        forget_initial_password();
+    }
     warned_of_doubt(stored);
     close_window();
 }

@@ -51,8 +51,7 @@ void w_morvanec_print::save_settings() {
     const SqlResult saved = save_personal_settings(sqlca(), globals().g_zybh, dw_1.data_object(),
                                                    {ddlb_paperlist.text(), rb_1.isChecked(), em_2.text(), em_3.text(),
                                                     em_4.text(), em_1.text(), em_7.text(), is_descol});
-    if (!saved) message_box("错误", "个性设置保存失败\r\n" + saved.error());
-    warned_of_doubt(saved);
+    if (!warned_of_doubt(saved) && !saved) message_box("错误", "个性设置保存失败\r\n" + saved.error());
 }
 
 void w_morvanec_print::load_settings() {

@@ -139,10 +139,40 @@ bool w_xt_czrygl::is_last_manager(int row) const {
 
 /// Success shows no box here, so a save that a refused value stops has to show one.
 bool w_xt_czrygl::save_accounts() {
-    const SqlResult stored = dw_1.accept_text() ? store_accounts() : SqlResult::failed({});
-    stored ? lock_grid() : warn_of_failed_save();
-    warned_of_doubt(stored);
-    return static_cast<bool>(stored);
+    if (!dw_1.accept_text()) {
+        warn_of_failed_save();
+        return false;
+    }
+    const QStringList without_password = accounts_without_password();
+    const SqlResult stored = store_accounts();
+    if (warned_of_doubt(stored) && !stored) {
+        dw_1.retrieve();  // as stored, whichever that is
+        return false;
+    }
+    if (!stored) {
+        warn_of_failed_save();
+        return false;
+    }
+    lock_grid();
+    if (!without_password.isEmpty()) {
+        message_box("提示", "这些账户没有口令，不能登录：" + without_password.join("、") +
+                                "\r\n要使用账户，请为它输入初始口令后再存储。");
+    }
+    return true;
+}
+
+/// The numbers of the accounts that the next save writes without a password. The login lets none of them in.
+QStringList w_xt_czrygl::accounts_without_password() const {
+    QStringList numbers;
+    for (int row = 1; row <= dw_1.row_count(); ++row) {
+        const bool written = dw_1.is_new_row(row)
+                                 ? dw_1.item(row, "zybh") != Value()
+                                 : std::ranges::any_of(dw_1.definition().columns, [&](const Column& c) {
+                                       return dw_1.item(row, c.name) != dw_1.original_item(row, c.name);
+                                   });
+        if (written && dw_1.item(row, "pass").text().isEmpty()) numbers << dw_1.item(row, "zybh").text();
+    }
+    return numbers;
 }
 
 SqlResult w_xt_czrygl::store_accounts() {

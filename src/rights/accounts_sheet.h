@@ -32,6 +32,7 @@ private:
     bool save_accounts();
     /// Writes the grid and moves the rights along with the account numbers, in one transaction.
     SqlResult store_accounts();
+    QStringList accounts_without_password() const;
     void lock_grid() { dw_1.apply("DataWindow.ReadOnly=Yes"); }
     void unlock_grid();
 

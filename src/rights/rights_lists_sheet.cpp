@@ -77,8 +77,8 @@ void w_qxsz::store_grants() {
         }
         return result;
     });
-    if (!stored) warn_of_failed_save();
-    warned_of_doubt(stored);
+    if (!warned_of_doubt(stored) && !stored) warn_of_failed_save();
+    if (stored.is_unconfirmed()) show_grants(dw_1.current_row());  // as stored, whichever that is
 }
 
 }  // namespace perivane::rights

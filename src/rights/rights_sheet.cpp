@@ -169,8 +169,8 @@ void w_szqx::store_rights() {
         }
         return SqlResult();
     });
-    if (!stored) warn_of_failed_save();
-    warned_of_doubt(stored);
+    if (!warned_of_doubt(stored) && !stored) warn_of_failed_save();
+    if (stored.is_unconfirmed()) show_rights(dw_1.current_row());  // as stored, whichever that is
 }
 
 SqlResult w_szqx::of_savemenu(const QString& item_class, const QString& item_name, const QString& useable,

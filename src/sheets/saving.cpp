@@ -9,21 +9,27 @@ void warn_of_failed_save() {
 }
 
 bool warned_of_doubt(const SqlResult& stored) {
-    if (!stored.is_in_doubt()) return false;
+    if (!stored.is_in_doubt() && !stored.is_unconfirmed()) return false;
     message_box("警告", stored.error(), BoxIcon::exclamation);
     return true;
 }
 
-bool tell_outcome(const SqlResult& result, const QString& success, const QString& failure) {
+Told tell_outcome(const SqlResult& result, const QString& success, const QString& failure) {
     if (!warned_of_doubt(result)) message_box("提示", result ? success : failure + "\r\n" + result.error());
-    return static_cast<bool>(result);
+    if (result.is_unconfirmed()) return Told::unconfirmed;
+    return result ? Told::stored : Told::not_stored;
 }
 
-bool save_or_warn(Grid& grid, const QString& success) {
+bool save_or_warn(Grid& grid, const QString& success, const FailureTeller& tell_failure) {
     if (!grid.accept_text()) return false;
     const SqlResult saved = grid.save();
+    if (saved.is_unconfirmed()) {
+        warned_of_doubt(saved);
+        grid.retrieve();  // what the database holds, and nothing ready to be stored a second time
+        return false;
+    }
     if (!saved) {
-        warn_of_failed_save();
+        if (!tell_failure || !tell_failure(saved)) warn_of_failed_save();
         return false;
     }
     if (!warned_of_doubt(saved) && !success.isEmpty()) message_box("提示", success);

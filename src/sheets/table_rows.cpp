@@ -34,7 +34,10 @@ Definition card_rows(const QStringList& names) {
                          {"tcje", type::decimal},
                          {"sfytc", type::text(20)},
                      }};
-    return card.rows(names);
+    Definition rows = card.rows(names);
+    // A list of cards that the operator corrects must not write over a top-up or a charge booked since it was read.
+    if (names.contains("je") && names.contains("cs")) rows.guarded = QStringList{"je", "cs"};
+    return rows;
 }
 
 Definition of_one_card(Definition rows, const QString& order) {

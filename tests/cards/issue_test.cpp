@@ -88,7 +88,8 @@ TEST_F(IssueSheet, TheListNarrowsToTheNumbersThatBeginWithWhatIsTyped) {
 
 TEST_F(IssueSheet, ACardThatIsRefusedStaysOnTheForm) {
     const QStringList before = books();
-    // The number is named as the cause only where it is one, and the cursor waits in the field at fault.
+    // The number is named as the cause only where it is one, an empty one as empty, and the cursor waits in the field
+    // at fault.
     const std::tuple<const char*, const char*, std::string> cases[] = {
         {"", "", ""},
         {"1001", "孙美玲", ""},
@@ -96,13 +97,17 @@ TEST_F(IssueSheet, ACardThatIsRefusedStaysOnTheForm) {
     };
     for (const auto& [kh, xm, cause] : cases) {
         SCOPED_TRACE(std::string(kh) + " " + xm);
+        const auto expect_box_of_this_case = [&, kh = std::string(kh)] {
+            if (kh.empty()) return expect_box("警告", "发卡失败! ,卡号是空的，请输入卡号");
+            expect_refusal(cause);
+        };
         overtype(form, "kh", kh);
         overtype(form, "xm", xm);
-        expect_refusal(cause);
+        expect_box_of_this_case();
         click(issue);
         EXPECT_TRUE(form.has_focus());
         EXPECT_EQ(form.current_column(), cause.empty() ? "kh" : "xm");
-        expect_refusal(cause);
+        expect_box_of_this_case();
         click_toolbar("添加");
         EXPECT_EQ(form.item(1, "xm").text(), xm);
     }

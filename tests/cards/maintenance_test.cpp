@@ -58,6 +58,30 @@ TEST_F(CardMaintenance, EachButtonSavesItsOwnListAndNoRecordMovesTheBalance) {
     EXPECT_THAT(holder_and_balance(), ElementsAre("林芳|1000|0"));
 }
 
+// Another window books a charge of 92 after the list was read; the operator corrects the balance that the list shows.
+TEST_F(CardMaintenance, AStaleBalanceIsNotWrittenOverWhatWasBookedSince) {
+    find(sheet);
+    sql("UPDATE card SET je = je - 92 WHERE kh = '1001'");
+    click_cell(cards, 1, "je");
+    type_text("1100");
+    click_cell(cards, 2, "xm");
+    type_text("王小");
+    expect_box("警告",
+               "存储失败! ,卡片 1001 在列表读出之后已经改变（例如有了新的充值或收费），本次修改没有存储。\r\n"
+               "请重新查找卡片后再修改。");
+    push("cb_1");
+    verify();
+    EXPECT_THAT(holder_and_balance(), ElementsAre("林雅芬|1000|0"));
+    EXPECT_THAT(rows("SELECT xm FROM card WHERE kh = '1002'"), ElementsAre("赵建国"))
+        << "a save is stored whole or not";
+
+    find(sheet);
+    click_cell(cards, 1, "je");
+    type_text("1008");
+    save_with("cb_1");
+    EXPECT_THAT(holder_and_balance(), ElementsAre("林雅芬|1008|0"));
+}
+
 TEST_F(CardMaintenance, APickASearchAndClosingDropWhatIsUnsaved) {
     find(sheet);
     click_cell(cards, 1, "je");

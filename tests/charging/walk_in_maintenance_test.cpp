@@ -73,6 +73,18 @@ TEST_F(WalkInMaintenance, ACorrectionLeavesNoCommissionWithoutItsPerson) {
     EXPECT_THAT(rows("SELECT mfzltc, mfzlmz FROM sfptsf WHERE bh = 2"), ElementsAre("0|null"));
 }
 
+TEST_F(WalkInMaintenance, ANameTooLongIsRefusedWithItsField) {
+    const QStringList before = stored();
+    find(sheet);
+    overtype(list, "mfsmz", "一二三四五六七八九十一", 2);
+    expect_box("提示", "美发师：最多10个字。");
+    click(save_button);
+    verify();
+    EXPECT_EQ(list.current_row(), 2);
+    EXPECT_EQ(list.current_column(), "mfsmz");
+    EXPECT_EQ(stored(), before);
+}
+
 TEST_F(WalkInMaintenance, SearchingAgainOrClosingDropsWhatIsUnsaved) {
     const QStringList before = stored();
     const QStringList listed = find(sheet);

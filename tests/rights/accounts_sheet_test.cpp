@@ -29,6 +29,10 @@ protected:
         click_cell(grid, row, "zyxm");
         click_toolbar("删除");
     }
+    /// Told after a save that has stored these accounts without a password.
+    void expect_unusable(const std::string& numbers) {
+        expect_box("提示", "这些账户没有口令，不能登录：" + numbers + "\r\n要使用账户，请为它输入初始口令后再存储。");
+    }
     void expect_delete_question() { expect_box("提示", "您确实要清除指定信息吗", QMessageBox::Yes); }
     void close_answering(QMessageBox::StandardButton answer, bool save_fails = false) {
         expect_box("提示信息", "当前窗口中数据已经改变，是否存储?", answer);
@@ -138,6 +142,7 @@ TEST_F(Accounts, ABadNumberFailsTheWholeSaveAndKeepsTheRows) {
     }
 
     grid.set_item(3, "zybh", "a b");
+    expect_unusable("01、a b");
     click_toolbar("存储");
     EXPECT_THAT(numbers(), ElementsAre("01", "ab", "a b"));
     EXPECT_THAT(rows("SELECT zyxm FROM XT_ZYMD WHERE zybh = '01'"), ElementsAre("周小婷"));
@@ -196,7 +201,9 @@ TEST_F(Accounts, ClosingAsksAboutChangesAndStaysOpenWhenTheyCannotBeStored) {
     EXPECT_THAT(numbers(), ElementsAre("01", "02"));
 
     heal();
-    close_answering(QMessageBox::Yes);
+    expect_box("提示信息", "当前窗口中数据已经改变，是否存储?", QMessageBox::Yes);
+    expect_unusable("07");
+    click_toolbar("关闭窗口");
     EXPECT_EQ(find_window("w_xt_czrygl"), nullptr);
     EXPECT_THAT(numbers(), ElementsAre("07", "02"));
     EXPECT_THAT(toolbar_texts(), testing::Not(testing::Contains("更改")));
@@ -228,6 +235,7 @@ TEST_F(Accounts, RightsFollowTheAccountAndNeverPassToWhoeverGetsANumberLater) {
     heal();
     EXPECT_THAT(rights(), ElementsAre("01:m_cx", "02:m_xtgl", "03:m_belkor", "04:m_zhgl", "02:a", "03:b"));
 
+    expect_unusable("05、01、04");
     click_toolbar("存储");
     EXPECT_THAT(rows("SELECT zybh || zyxm FROM XT_ZYMD WHERE zybh <> 'sys' ORDER BY 1"),
                 ElementsAre("01吴刚", "04陈静", "05周婷"));

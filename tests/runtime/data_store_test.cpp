@@ -109,6 +109,23 @@ TEST_F(DataStoreTest, AStaleRowWritesOnlyWhatChangedAndMustStillExist) {
     EXPECT_EQ(store.save().code(), SqlResult::no_row);
 }
 
+TEST_F(DataStoreTest, AGuardedColumnIsWrittenOnlyOverWhatWasRead) {
+    Definition guarded = cards();
+    guarded.guarded = QStringList{"je"};
+    store.set_definition(guarded);
+    store.retrieve({1000, 0});
+    sql("UPDATE card SET je = je - 3 WHERE kh IN ('1', '3')");  // booked since the rows were read
+
+    store.set_item(1, "xm", "改名");
+    ASSERT_TRUE(store.save()) << "what is not guarded is written as before";
+    store.set_item(1, "je", 105);
+    EXPECT_EQ(store.save().code(), SqlResult::no_row);
+    store.set_item(3, "je", 7);  // null as read, and null still
+    store.set_item(1, "je", 100);
+    ASSERT_TRUE(store.save());
+    EXPECT_THAT(stored(), ElementsAre("1|改名|97", "2|阿五|9", "3|null|7", "4|李四|9"));
+}
+
 TEST_F(DataStoreTest, AfterAnyFailureASecondSaveWritesAllRowsOnce) {
     const QStringList before = stored();
     store.delete_row(4);

@@ -173,6 +173,9 @@ struct Definition {
     QStringList keys;
     /// The columns that are never written.
     QStringList unwritten;
+    /// The columns that bookings move in the database, such as a balance. An UPDATE that writes one of them finds its
+    /// row only while all of them hold what was read, so that a list read before a booking cannot write over it.
+    QStringList guarded;
     std::vector<Column> columns;
     /// Applied after every retrieval, such as "czrq D, bh D".
     QString sort;

@@ -16,9 +16,13 @@ namespace {
 
 constexpr int lock_patience_ms = 2000;
 
-/// The reason of a failed COMMIT after which the file does not tell whether it holds the transaction: it could not be
-/// read, or another program has written to it in between.
-constexpr auto unconfirmed_commit = "不能确认本次操作是否已经存储，请先查看记录再重做。";
+/// The reason of a failed COMMIT after which the file could not be read, so that it tells nothing of the transaction.
+constexpr auto unread_commit = "不能确认本次操作是否已经存储，请先查看记录再重做。";
+/// What a cashier is told of a failed COMMIT after which another program has written to the file, when reading back
+/// what was written does not tell whether the transaction is stored either.
+constexpr auto unconfirmed_commit =
+    "不能确认本次操作是否已经存储，请先查看记录再重做。\r\n存储时磁盘报告了错误，同时另有程序写入了数据库；请尽快检查磁"
+    "盘。";
 /// What a cashier is told in place of a success after which the disk reported an error.
 constexpr auto doubtful_commit =
     "本次操作已经存储，请不要重做。\r\n但是磁盘随后报告了错误，断电后存储的内容可能丢失，请尽快检查磁盘，并在下次启动后"
@@ -135,11 +139,15 @@ void Transaction::when_ended(std::function<void(bool)> callback) {
     end_callbacks_.push_back(std::move(callback));
 }
 
+void Transaction::confirm_by(std::function<Readback(Transaction&)> read_back) {
+    read_backs_.push_back(std::move(read_back));
+}
+
 // A failed COMMIT does not say whether the transaction is stored. Deleting the rollback journal is the moment it is,
 // and the folder is synced after that; a disk that fails that sync turns a stored transaction into an error. So every
 // transaction writes a token of its own into the file's header, on the first page, which each commit writes anyway,
 // and after a failed COMMIT the token that the file holds tells whether the transaction is in it: the former one that
-// it is not, ours that it is. Any other was written by another program in between, and then nothing can be told.
+// it is not, ours that it is. Any other was written by another program in between, and then the writes are read back.
 SqlResult Transaction::commit_and_confirm() {
     const std::int64_t held = select_row("PRAGMA user_version")[0].integer();
     std::int64_t token = held;
@@ -152,13 +160,31 @@ SqlResult Transaction::commit_and_confirm() {
 
     const SelectedRow stored = select_row("PRAGMA user_version");
     if (stored && stored[0].integer() == held) return committed;
-    if (!stored || stored[0].integer() != token)
-        return SqlResult::failed(unconfirmed_commit + ("\r\n" + committed.error()));
+    if (!stored || stored[0].integer() != token) {
+        qWarning("the failed COMMIT is read back: %s", qPrintable(committed.error()));
+        const std::optional<bool> read = read_back();
+        if (read == false) return committed;
+        // A file that cannot be read is most likely a disk still full, with the transaction's journal in place.
+        if (!read && !stored) return SqlResult::failed(unread_commit + ("\r\n" + committed.error()));
+        if (!read) return SqlResult::unconfirmed(unconfirmed_commit);
+    }
 
     // Stored, but the deletion of the journal may not last. Once more the sync that should make it last.
     qWarning("the transaction is stored, but the disk reported an error after it: %s", qPrintable(committed.error()));
     if (sync_folder(QFileInfo(path_).absolutePath())) return {};
     return SqlResult::stored_in_doubt(doubtful_commit);
+}
+
+std::optional<bool> Transaction::read_back() {
+    bool as_written = !read_backs_.empty();
+    bool as_before = as_written;
+    for (const auto& read : std::exchange(read_backs_, {})) {
+        const Readback found = read(*this);
+        as_written = as_written && found.as_written;
+        as_before = as_before && found.as_before;
+    }
+    if (as_written == as_before) return std::nullopt;
+    return as_written;
 }
 
 SqlResult Transaction::run(const QString& sql) {
@@ -192,6 +218,7 @@ void Transaction::undo() {
 void Transaction::end(bool committed) {
     begun_ = false;
     failure_ = {};
+    read_backs_.clear();
     for (const auto& callback : std::exchange(end_callbacks_, {})) callback(committed);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "runtime/core/value.h"
@@ -23,6 +24,13 @@ struct SelectedRow {
 
     explicit operator bool() const { return static_cast<bool>(result); }
     Value operator[](std::size_t column) const { return column < values.size() ? values[column] : Value(); }
+};
+
+/// What the file shows of one write of a transaction whose COMMIT could not be confirmed: whether it holds the write as
+/// it was made, and whether it holds what was there before. Both, for a write that changed nothing that can be seen.
+struct Readback {
+    bool as_written = false;
+    bool as_before = false;
 };
 
 /// The connection to the encrypted database, and its one open transaction.
@@ -70,10 +78,16 @@ public:
 
     /// Calls `callback` once, when the open transaction has been committed or rolled back.
     void when_ended(std::function<void(bool committed)> callback);
+    /// Adds a way to read back one write of the open transaction. A COMMIT that fails while another program writes in
+    /// between is judged by them: when the file holds every write as made and not all as before, it is stored; when it
+    /// holds all as before and not all as made, it is not; otherwise, or without any way, it stays unconfirmed.
+    void confirm_by(std::function<Readback(Transaction&)> read_back);
 
 private:
     SqlResult run(const QString& sql);
     SqlResult commit_and_confirm();
+    /// True or false when the reads back agree on whether the failed COMMIT is stored.
+    std::optional<bool> read_back();
     SqlResult begin_if_needed();
     void undo();
     void end(bool committed);
@@ -83,6 +97,7 @@ private:
     bool begun_ = false;
     SqlResult failure_;  // why the open transaction can no longer be committed
     std::vector<std::function<void(bool)>> end_callbacks_;
+    std::vector<std::function<Readback(Transaction&)>> read_backs_;
 };
 
 }  // namespace perivane
