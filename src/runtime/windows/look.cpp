@@ -94,7 +94,7 @@ QPalette shop_palette() {
 }  // namespace
 
 void install_look() {
-    QApplication::setStyle(new ShopStyle);
+    QApplication::setStyle(new ShopStyle);  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): Qt owns the style
     QApplication::setPalette(shop_palette());
     QApplication::setFont(make_font());
     QApplication::setWindowIcon(load_picture("Perivane!"));
