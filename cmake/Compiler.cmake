@@ -21,7 +21,7 @@ set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g1 -D_GLIBCXX_ASSERTIONS -DQT_FORCE_ASSERTS")
 
 # Definitions are written with designated initializers that name only what differs from the default.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-qual
-    -Wformat=2 -Wimplicit-fallthrough -fno-semantic-interposition)
+    -Wformat=2 -Wimplicit-fallthrough -Wconversion -fno-semantic-interposition)
 add_compile_definitions(QT_NO_KEYWORDS QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 add_link_options(LINKER:--no-undefined)
 

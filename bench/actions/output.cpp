@@ -41,9 +41,10 @@ double write_bare(const DataStore& staged, int columns) {
         lxw_format* as_text = workbook_add_format(workbook);
         format_set_num_format(as_text, "@");
         lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
-        for (int place = 0; const QByteArray& cell : cells) {
-            worksheet_write_string(sheet, place / columns, place % columns, cell.constData(), as_text);
-            ++place;
+        auto cell = cells.cbegin();
+        for (lxw_row_t row = 0; cell != cells.cend(); ++row) {
+            for (lxw_col_t column = 0; column < columns; ++column, ++cell)
+                worksheet_write_string(sheet, row, column, cell->constData(), as_text);
         }
         require(workbook_close(workbook) == LXW_NO_ERROR, "the bare spreadsheet");
     });

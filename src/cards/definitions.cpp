@@ -91,6 +91,8 @@ Definition d_card_fk_cz() {
     }
 
     Definition form = of_one_card(card_rows(main_columns));
+    // These hold the top-up, not the card's: whatever saves the row, the card keeps its balance and its date.
+    form.unwritten = QStringList{"je", "cs", "jkrq"};
     form.layout = card_form(holder, {{money_field(10), uses_field(20, is_of_type(codes::count_card))},
                                      {masked_date_field("jkrq", "充值日期", left_width, 30)}});
     return form;

@@ -18,7 +18,7 @@ SelectedRow last_charge(Transaction& sqlca, const char* table, const char* taken
 
 Commissions commissions_for_uses(Transaction& sqlca, const QString& service) {
     const SelectedRow last = last_charge(sqlca, "sfsfgl", "cs", service);
-    if (!last) return {Decimal(), Decimal()};
+    if (!last) return last.result.code() == SqlResult::no_row ? Commissions{Decimal(), Decimal()} : Commissions{};
 
     const auto copied = [&](Place of) { return last[of].is_null() ? std::nullopt : std::optional(last[of].decimal()); };
     return {copied(hairdresser), copied(assistant)};

@@ -7,9 +7,12 @@
 #include "contracts/toolbar_tuner.h"
 #include "runtime/core/application.h"
 #include "runtime/database/transaction.h"
-#include "runtime/grid/grid.h"
 
 namespace perivane {
+
+// Known here by name only, so that what needs no more than the database and the operator includes no widget.
+class Grid;
+class StoreView;
 
 /// The global objects and variables that every library shares. The application object owns them.
 struct Globals {

@@ -6,6 +6,7 @@
 #include "contracts/main_menu.h"
 #include "contracts/names.h"
 #include "frame/toolbar_commands.h"
+#include "runtime/grid/grid.h"
 
 namespace perivane::frame {
 namespace {

@@ -7,6 +7,7 @@
 #include "contracts/names.h"
 #include "contracts/toolbar_codes.h"
 #include "contracts/user_events.h"
+#include "runtime/grid/grid.h"
 #include "runtime/windows/message_box.h"
 #include "sheets/shop_heading.h"
 

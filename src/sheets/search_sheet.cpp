@@ -90,6 +90,7 @@ void SearchSheet::fit_columns_into(Grid& list) {
     const std::vector<LayoutObject>& objects = list.definition().layout.objects;
     int designed_width = 0;
     for (const LayoutObject& object : objects) designed_width = std::max(designed_width, object.bounds.right());
+    if (designed_width == 0) return;  // nothing has a width to share out
     const auto scaled = [&](int x) { return x * (list.bounds().width - scroll_bar_width) / designed_width; };
 
     QString commands;

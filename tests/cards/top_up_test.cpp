@@ -52,6 +52,14 @@ TEST_F(TopUp, TheRuleTakesAnyAmountThatTheCardCanHold) {
     EXPECT_THAT(new_deposits(), ElementsAre("empty|null|0|0|充值", "empty|null|-100|-1|充值"));
 }
 
+TEST_F(TopUp, ItsFormCannotBeSavedAsTheCardsBalance) {
+    type_text("1002\n\n100\n10\n20240304");
+    ASSERT_TRUE(form().accept_text());
+    EXPECT_TRUE(form().save());  // as a save of the grid's own would, past the window's event
+    EXPECT_THAT(rows("SELECT je, cs, date(jkrq) FROM card WHERE kh = '1002'"), ElementsAre("300|9|2024-03-01"));
+    EXPECT_THAT(new_deposits(), IsEmpty());
+}
+
 TEST_F(TopUp, AfterFailuresItIsStoredExactlyOnce) {
     type_text("1002\n\n100\n1x");
     expect_box("提示", "可使用次数：请输入整数。");

@@ -52,5 +52,12 @@ TEST_F(Commissions, MoneyScalesTheLikeChargeThatWasEnteredLast) {
     }
 }
 
+TEST_F(Commissions, AFailedReadProposesNothing) {
+    sql("ALTER TABLE sfsfgl RENAME TO sfsfgl_elsewhere; ALTER TABLE sfptsf RENAME TO sfptsf_elsewhere");
+    EXPECT_EQ(text_of(charging::commissions_for_uses(database(), "剪发")), "|");
+    for (const Customer customer : {Customer::card_holder, Customer::walk_in})
+        EXPECT_EQ(text_of(charging::commissions_for_money(database(), customer, "剪发", Decimal(80))), "|");
+}
+
 }  // namespace
 }  // namespace perivane::test

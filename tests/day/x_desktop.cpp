@@ -134,7 +134,9 @@ void XDesktop::give_key_to(QChar character) {
     const qsizetype key = first_spare_key + added_keys_.size();
     const xcb_keysym_t symbol = first_unicode_keysym + character.unicode();
     xcb_connection_t* x = connection_.get();
-    if (key > last_spare_key || xcb_request_check(x, xcb_change_keyboard_mapping_checked(x, 1, key, 1, &symbol)))
+    // The key's code fits its byte once it is known to be one of the spare keys.
+    if (key > last_spare_key ||
+        xcb_request_check(x, xcb_change_keyboard_mapping_checked(x, 1, static_cast<xcb_keycode_t>(key), 1, &symbol)))
         throw std::runtime_error("there is no key left for " + QString(character).toStdString());
     added_keys_ += character;
 }
@@ -142,7 +144,8 @@ void XDesktop::give_key_to(QChar character) {
 QImage XDesktop::screenshot() const {
     xcb_connection_t* x = connection_.get();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-    const auto [width, height] = std::pair(screen_size.width(), screen_size.height());
+    constexpr std::uint16_t width{screen_size.width()};  // braces refuse a size that the protocol cannot carry
+    constexpr std::uint16_t height{screen_size.height()};
     xcb_get_image_reply_t* pixels =
         xcb_get_image_reply(x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, 0, width, height, ~0U), nullptr);
     return pixels ? QImage(xcb_get_image_data(pixels), width, height, QImage::Format_RGB32, std::free, pixels)

@@ -29,6 +29,10 @@ void use_screen_in_memory() {
 void load_program() {
     install_look();
     load_libraries(library_list);
+    fail_on_script_errors();
+}
+
+void fail_on_script_errors() {
     set_script_error_handler([](const QString& reason) { ADD_FAILURE() << "script error: " << reason.toStdString(); });
 }
 

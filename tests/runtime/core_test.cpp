@@ -1,16 +1,39 @@
-// Values, texts, settings and the registry.
+// Values, texts, settings, waits, files and the registry.
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include "harness/environment.h"
 #include "harness/failure_texts.h"
+#include "runtime/core/countdown.h"
+#include "runtime/core/disk.h"
 #include "runtime/core/installation.h"
 #include "runtime/core/profile.h"
 #include "runtime/core/registry.h"
 #include "runtime/core/text.h"
 #include "runtime/windows/window.h"
+
+namespace {
+
+/// How often the process's mask of new files' modes was set.
+int umask_calls = 0;
+
+}  // namespace
+
+// Reading the mask with umask() sets it too. This executable's definition comes first.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the C library's name is a reserved one
+extern "C" mode_t umask(mode_t mask) {
+    ++umask_calls;
+    static auto* const real = reinterpret_cast<mode_t (*)(mode_t)>(dlsym(RTLD_NEXT, "umask"));  // NOLINT
+    return real(mask);
+}
 
 namespace perivane {
 namespace {
@@ -59,6 +82,43 @@ TEST(Profile, KeepsAnyValueAsItIsAndFromOtherUsers) {
     }
     EXPECT_FALSE(QFile::permissions(path).testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
     EXPECT_EQ(profile_string(path, "other", "key", "missing"), "missing");
+}
+
+TEST(Countdown, AnExceptionEndsItsHandlerAndNotTheProgram) {
+    using namespace std::chrono_literals;
+    QStringList reported;
+    set_script_error_handler([&](const QString& reason) { reported << reason; });
+    const auto restore = qScopeGuard(test::fail_on_script_errors);
+    Countdown countdown([] { throw ScriptError("at the end"); });
+
+    hold_time(true);
+    countdown.start(1ms);
+    EXPECT_NO_THROW(pass_time(1ms));
+    hold_time(false);
+    countdown.start(0ms);  // on Qt's timer
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reported.size() == 2; }));
+    EXPECT_EQ(reported, QStringList({"at the end", "at the end"}));
+}
+
+TEST(Disk, AFileTakesTheModeOfTheOneThatItReplacesOrOfANewOne) {
+    const QTemporaryDir folder;
+    const mode_t former_mask = ::umask(027);
+    const auto restore = qScopeGuard([&] { ::umask(former_mask); });
+    QFile kept(folder.filePath("kept"));
+    ASSERT_TRUE(kept.open(QFile::WriteOnly) && kept.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    kept.close();
+
+    umask_calls = 0;
+    for (const auto& [name, mode] : {std::pair{"new", 0640}, {"kept", 0600}}) {
+        QBuffer bytes;
+        bytes.setData("bytes");
+        ASSERT_TRUE(bytes.open(QIODevice::ReadOnly));
+        EXPECT_EQ(replace_file(folder.filePath(name), bytes), "");
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(folder.filePath(name)).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, static_cast<mode_t>(mode)) << name;
+    }
+    EXPECT_EQ(umask_calls, 0);  // which would give the files of every other thread the mode of a mask of 0 meanwhile
 }
 
 TEST(Registry, NamesWhatItCannotFind) {

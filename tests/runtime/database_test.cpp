@@ -72,6 +72,22 @@ TEST_F(DatabaseTest, TellsSuccessFromNoRowAndFailure) {
     EXPECT_THAT(rows("SELECT kh FROM card"), ElementsAre("1"));
 }
 
+TEST_F(DatabaseTest, KnowsAnUpdateByItsStatementAndNotByItsFirstWord) {
+    ASSERT_TRUE(add_card("1"));
+    const std::pair<const char*, SqlResult::Code> cases[] = {
+        {"/* the card */ UPDATE card SET je = 1 WHERE kh = '2'", SqlResult::no_row},
+        {"WITH wanted(kh) AS (SELECT '2') UPDATE card SET je = 1 WHERE kh IN (SELECT kh FROM wanted)",
+         SqlResult::no_row},
+        {"UPDATE card SET je = 1 WHERE kh = '1'", SqlResult::success},
+        {"INSERT INTO card (kh) SELECT kh FROM card WHERE kh = '2'", SqlResult::success},
+        {"DELETE FROM card WHERE kh = '2'", SqlResult::success},
+        {"INSERT INTO card (kh, je) VALUES ('3', 2.5)", SqlResult::success},  // whose trigger rounds it by an UPDATE
+    };
+    for (const auto& [statement, code] : cases) EXPECT_EQ(sqlca().execute(statement).code(), code) << statement;
+    EXPECT_TRUE(sqlca().commit());
+    EXPECT_THAT(rows("SELECT kh, je FROM card"), ElementsAre("1|1", "3|2"));
+}
+
 TEST_F(DatabaseTest, HalfASaveIsNotStoredEvenWhenNobodyLooksAtTheResults) {
     static_cast<void>(add_card("1"));
     static_cast<void>(add_card("1"));

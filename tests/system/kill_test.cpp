@@ -45,7 +45,7 @@ protected:
     /// The moment is drawn as a share of the length of the save before, so that it falls into a save on any machine.
     /// What was drawn is kept in `drawn`, which the same shop draws again in the same turn.
     void kill_a_clerk_at_work() {
-        const unsigned clerk_seed = random_();
+        const std::mt19937::result_type clerk_seed = random_();
         const auto bookings_before = 1 + random_() % 2;
         const double share_of_a_save = static_cast<double>(random_()) / std::mt19937::max();
         drawn = "the clerk's seed " + std::to_string(clerk_seed) + ", " + std::to_string(bookings_before) +

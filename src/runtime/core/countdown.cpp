@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/core/script.h"
+
 namespace perivane {
 namespace {
 
@@ -18,7 +20,7 @@ std::vector<Countdown*> countdowns;
 
 Countdown::Countdown(std::function<void()> on_end) : on_end_(std::move(on_end)) {
     timer_.setSingleShot(true);
-    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { on_end_(); });
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { run_out(); });
     countdowns.push_back(this);
 }
 
@@ -37,6 +39,10 @@ void Countdown::start(milliseconds wait) {
 void Countdown::stop() {
     timer_.stop();
     held_end_.reset();
+}
+
+void Countdown::run_out() {
+    run_script(on_end_);
 }
 
 bool Countdown::is_active() const {
@@ -62,7 +68,7 @@ void pass_time(milliseconds span) {
         if (!next) break;
         held_now = *next->held_end_;
         next->held_end_.reset();
-        next->on_end_();
+        next->run_out();
     }
     held_now = until;
 }

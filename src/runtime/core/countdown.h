@@ -25,6 +25,9 @@ public:
 private:
     friend void pass_time(std::chrono::milliseconds span);
 
+    /// Runs the handler as every entry from Qt is run: an exception from it ends the handler, not the program.
+    void run_out();
+
     std::function<void()> on_end_;
     QTimer timer_;
     std::optional<std::chrono::milliseconds> held_end_;  // on the held time, while it is held

@@ -30,14 +30,28 @@ bool write_all(int descriptor, const char* bytes, qint64 count) {
     return true;
 }
 
+/// The process's mask of the modes of new files. umask() would set it to read it, and in that moment the files that
+/// Qt's threads create would take the wrong mode, so it is read from what the kernel tells of the process. Where that
+/// cannot be read, it keeps every other user out.
+mode_t creation_mask() {
+    QFile status("/proc/self/status");
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (!line.startsWith("Umask:")) continue;
+            bool read = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&read, 8);
+            if (read) return mask & 0777;
+        }
+    }
+    return 077;
+}
+
 /// The mode of the file that is replaced, or the one that a new file gets.
 mode_t mode_for(const QFileInfo& target, Access access) {
     if (access == Access::owner_only) return S_IRUSR | S_IWUSR;
     struct stat status {};
     if (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &status) == 0) return status.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return 0666 & ~creation_mask();
 }
 
 }  // namespace

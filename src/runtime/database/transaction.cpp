@@ -41,6 +41,14 @@ constexpr auto connection_settings =
     "PRAGMA secure_delete = OFF;"           // freed pages stay encrypted; wiping them makes emptying a large table slow
     "SELECT count(*) FROM sqlite_master;";  // the first read is what proves the password
 
+/// Notes whether the statement that is being prepared is an UPDATE: the database tells each table that it updates, and
+/// no trigger names that of the statement itself. It refuses nothing.
+int note_update(void* prepared_update, int action, const char* /*table*/, const char* /*column*/,
+                const char* /*database*/, const char* trigger) {
+    if (action == SQLITE_UPDATE && !trigger) *static_cast<bool*>(prepared_update) = true;
+    return SQLITE_OK;
+}
+
 }  // namespace
 
 Transaction::~Transaction() {
@@ -58,6 +66,7 @@ SqlResult Transaction::connect(const QString& path, const QString& password) {
                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
                         sqlite3_key(connection_, key.constData(), static_cast<int>(key.size())) == SQLITE_OK &&
                         sqlite3_busy_timeout(connection_, lock_patience_ms) == SQLITE_OK &&
+                        sqlite3_set_authorizer(connection_, note_update, &prepared_update_) == SQLITE_OK &&
                         add_sql_functions(connection_);
     SqlResult result = opened ? run(connection_settings) : last_error(connection_);
     if (!result) disconnect();
@@ -92,13 +101,14 @@ SelectedRow Transaction::select_row(const QString& sql, const Values& values) {
 SqlResult Transaction::execute(const QString& sql, const Values& values) {
     if (auto begun = begin_if_needed(); !begun) return begun;
 
+    prepared_update_ = false;
     Statement statement = prepare(sql);
+    const bool is_update = prepared_update_;
     statement.bind_all(values);
     while (statement.next()) {
     }
     if (!statement.result()) return abandon(statement.result());
 
-    const bool is_update = QStringView(sql).trimmed().startsWith(u"UPDATE", Qt::CaseInsensitive);
     return is_update && sqlite3_changes(connection_) == 0 ? SqlResult::found_no_row() : SqlResult();
 }
 

@@ -37,7 +37,9 @@ struct Readback {
 ///
 /// Nothing commits by itself: the first write begins a transaction, which lasts until `commit` or `rollback`. A write
 /// that fails undoes the whole transaction at once, and every later write and the commit then fail too, so half a
-/// save cannot be stored even by a caller that looks at no result. Between transactions no lock is held.
+/// save cannot be stored even by a caller that looks at no result. An UPDATE that finds no row has not failed: it ends
+/// as `no_row` and leaves the transaction open, for the caller to go on or to roll back. Between transactions no lock
+/// is held.
 class Transaction {
 public:
     Transaction() = default;
@@ -57,7 +59,7 @@ public:
 
     /// Begins the transaction now, with the write lock, so that what is read next stays as read until the commit.
     SqlResult begin() { return begin_if_needed(); }
-    /// Runs one writing statement. An UPDATE that finds no row ends as `no_row`.
+    /// Runs one writing statement. An UPDATE that finds no row ends as `no_row`, and undoes nothing.
     SqlResult execute(const QString& sql, const Values& values = {});
     /// Runs several statements that take no values, such as a schema.
     SqlResult execute_script(const QString& sql);
@@ -98,6 +100,7 @@ private:
     SqlResult failure_;  // why the open transaction can no longer be committed
     std::vector<std::function<void(bool)>> end_callbacks_;
     std::vector<std::function<Readback(Transaction&)>> read_backs_;
+    bool prepared_update_ = false;  // whether the statement prepared last is an UPDATE, as the database read it
 };
 
 }  // namespace perivane

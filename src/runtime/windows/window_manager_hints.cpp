@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace perivane {
@@ -16,8 +17,10 @@ template <class Reply>
 using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
 
 xcb_atom_t atom(xcb_connection_t* x, std::string_view name) {
+    if (!std::in_range<uint16_t>(name.size())) return XCB_ATOM_NONE;  // longer than any name that the protocol carries
+    const auto length = static_cast<uint16_t>(name.size());
     const XReply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, name.size(), name.data()), nullptr), std::free);
+        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, length, name.data()), nullptr), std::free);
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
@@ -54,7 +57,9 @@ void forbid_minimizing(QWidget& window) {
     std::vector<xcb_atom_t> announced = announced_types(x, id, property);
     if (announced.empty()) announced.push_back(atom(x, "_NET_WM_WINDOW_TYPE_NORMAL"));
     types.insert(types.end(), announced.begin(), announced.end());
-    xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_ATOM, 32, types.size(), types.data());
+    if (!std::in_range<uint32_t>(types.size())) return;  // more kinds than a property holds, which Qt never announces
+    const auto count = static_cast<uint32_t>(types.size());
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_ATOM, 32, count, types.data());
     xcb_flush(x);
 }
 
