@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
-#include <QBuffer>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -110,10 +109,7 @@ TEST(Disk, AFileTakesTheModeOfTheOneThatItReplacesOrOfANewOne) {
 
     umask_calls = 0;
     for (const auto& [name, mode] : {std::pair{"new", 0640}, {"kept", 0600}}) {
-        QBuffer bytes;
-        bytes.setData("bytes");
-        ASSERT_TRUE(bytes.open(QIODevice::ReadOnly));
-        EXPECT_EQ(replace_file(folder.filePath(name), bytes), "");
+        EXPECT_TRUE(replace_file(folder.filePath(name), QByteArray("bytes")).is_written()) << name;
         struct stat status {};
         ASSERT_EQ(::stat(QFile::encodeName(folder.filePath(name)).constData(), &status), 0);
         EXPECT_EQ(status.st_mode & 07777, static_cast<mode_t>(mode)) << name;
