@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 
 namespace perivane {
@@ -7,17 +8,26 @@ namespace perivane {
 /// Marks the repeats of a held key that Qt has taken for new presses, so that holding a key never acts twice.
 ///
 /// X11 sends a repeat as a release and a press with the same time. Qt notices that only when the press has already
-/// arrived as it handles the release, which on a busy machine it mostly has not. The release cannot be taken back.
-class KeyRepeats final : public QObject {
+/// arrived as it handles the release, which on a busy machine it mostly has not. The release cannot be taken back. An
+/// input method that hands the keys back may drop their times, and Fcitx 5 does, so the X server is asked to send the
+/// repeats as presses alone, where it can: a press of the key that is held down is then its repeat. The releases are
+/// watched as the X server sends them, since Qt drops one whose window has gone or waits behind a box.
+class KeyRepeats final : public QObject, public QAbstractNativeEventFilter {
 public:
     /// Watches the whole application.
     KeyRepeats();
+    ~KeyRepeats() override;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    quint32 released_key_ = 0;  // its scan code
+    int held_key_ = 0;               // pressed and not released since, as Qt names it
+    quint32 held_scan_code_ = 0;     // 0 where the press came without one
+    quint64 held_release_time_ = 0;  // when the X server saw it released; 0 while it is down
+    quint32 released_key_ = 0;       // its scan code
     quint64 release_time_ = 0;
 };
 
