@@ -77,6 +77,7 @@ TEST_F(BirthdaySheet, TheBalanceCanOnlyBeReadAndTheIssueDateNotEmptied) {
         EXPECT_FALSE(list().set_column(column)) << column;
         click_cell(list(), 1, column);  // the keys go nowhere, and never into the holder's name
         type_text("77");
+        EXPECT_TRUE(list().accept_text());
         EXPECT_FALSE(list().has_changes()) << column;
     }
     EXPECT_EQ(shown_row(list(), 1).section('|', 5, 6), "100|3");

@@ -123,6 +123,7 @@ TEST_F(LookupSheet, TheBalanceCanOnlyBeReadAndTheIssueDateNotEmptied) {
         EXPECT_FALSE(card.set_column(column)) << kh;
         click_cell(card, 1, column);  // greyed: the keys go nowhere, and never into the card number
         type_text("77");
+        EXPECT_TRUE(card.accept_text());
         EXPECT_FALSE(card.has_changes()) << kh;
     }
     overtype(card, "jkrq", "");

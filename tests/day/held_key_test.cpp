@@ -49,8 +49,11 @@ protected:
 
     /// Switches Fcitx 5 on (pinyin) or off (English) for the window that has the keyboard.
     void switch_fcitx5(bool on) {
-        run(QStringList{"fcitx5-remote", on ? "-o" : "-c"});
-        wait_until(on ? "pinyin" : "English", [&] { return run({"fcitx5-remote"}) == (on ? "2" : "1"); });
+        // Asked again until it holds, since Fcitx 5 may learn late which window has the keyboard.
+        wait_until(on ? "pinyin" : "English", [&] {
+            run(QStringList{"fcitx5-remote", on ? "-o" : "-c"});
+            return run({"fcitx5-remote"}) == (on ? "2" : "1");
+        });
     }
 
     /// Holds a key down as a person does, so that the X server repeats it.

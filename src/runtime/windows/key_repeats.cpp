@@ -7,7 +7,6 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <algorithm>
 
 namespace perivane {
 namespace {
@@ -42,17 +41,20 @@ KeyRepeats::~KeyRepeats() {
 
 bool KeyRepeats::nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) {
     if (type != "xcb_generic_event_t") return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & ~0x80) != XCB_KEY_RELEASE) return false;
-    const auto* release = static_cast<const xcb_key_release_event_t*>(message);
-    if (held_key_ != 0 && (held_scan_code_ == 0 || held_scan_code_ == release->detail))
-        held_release_time_ = std::max<quint64>(release->time, 1);
+    const int kind = static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80;
+    if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+    const xcb_keycode_t code = static_cast<const xcb_key_press_event_t*>(message)->detail;  // a release's is the same
+    if (kind == XCB_KEY_PRESS && !keys_down_.test(code)) ++fresh_presses_;
+    keys_down_.set(code, kind == XCB_KEY_PRESS);
     return false;
 }
 
 bool KeyRepeats::eventFilter(QObject* watched, QEvent* event) {
     // A key released while another program had the keyboard was released there.
-    if (event->type() == QEvent::ApplicationDeactivate) held_key_ = 0;
+    if (event->type() == QEvent::ApplicationDeactivate) {
+        held_key_ = 0;
+        keys_down_.reset();
+    }
     const auto* key = watched->isWindowType() ? dynamic_cast<QKeyEvent*>(event) : nullptr;
     // Only a key from the keyboard has a native code; Fcitx 5 hands some presses back without their scan code.
     if (!key || key->isAutoRepeat() || (key->nativeScanCode() == 0 && key->nativeVirtualKey() == 0)) return false;
@@ -67,14 +69,11 @@ bool KeyRepeats::eventFilter(QObject* watched, QEvent* event) {
     // release of the same key would look like a repeat: only a time that was given can tell one.
     const bool follows_its_release = key->timestamp() != 0 && key->nativeScanCode() != 0 &&
                                      key->nativeScanCode() == released_key_ && key->timestamp() == release_time_;
-    // A repeat that an input method hands back after the release still has its time from before it, if it has one.
-    const bool released = held_release_time_ != 0 && (key->timestamp() == 0 || held_release_time_ <= key->timestamp());
     // The `ShortcutOverride` that precedes the press asks the same and changes nothing.
-    const bool is_repeat = (key->key() == held_key_ && !released) || follows_its_release;
+    const bool is_repeat = (key->key() == held_key_ && fresh_presses_ == fresh_presses_at_hold_) || follows_its_release;
     if (key->type() == QEvent::KeyPress) {
         held_key_ = key->key();
-        held_scan_code_ = key->nativeScanCode();
-        if (!is_repeat) held_release_time_ = 0;  // a release seen after a repeat's time is that of the hold
+        if (!is_repeat) fresh_presses_at_hold_ = fresh_presses_;
     }
     if (!is_repeat) return false;
 
