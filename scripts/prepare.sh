@@ -11,7 +11,7 @@ test_packages=(
     libgtest-dev libgmock-dev
     poppler-utils python3-openpyxl
     xvfb xauth xdotool openbox
-    dbus-daemon fcitx5 fcitx5-frontend-qt6 fcitx5-chinese-addons ibus
+    dbus-daemon fcitx5 fcitx5-frontend-qt6 ibus
 )
 
 install_missing() {

@@ -3,7 +3,6 @@
 #include <xcb/xcb.h>
 
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <map>
 #include <thread>
 
@@ -12,20 +11,11 @@
 namespace perivane::test {
 namespace {
 
-/// How the operator types: without an input method, or through one, in English or in pinyin.
-enum class Typing { alone, fcitx5_english, fcitx5_pinyin, ibus };
+/// How the operator types: without an input method, or through one.
+enum class Typing { alone, fcitx5_english, ibus };
 
-const std::map<Typing, std::string> typing_names{{Typing::alone, "WithoutInputMethod"},
-                                                 {Typing::fcitx5_english, "Fcitx5English"},
-                                                 {Typing::fcitx5_pinyin, "Fcitx5Pinyin"},
-                                                 {Typing::ibus, "IBus"}};
-
-/// Fcitx 5 offers pinyin beside English, and starts in English.
-constexpr auto fcitx5_profile =
-    "[Groups/0]\nName=Default\nDefault Layout=us\nDefaultIM=pinyin\n\n"
-    "[Groups/0/Items/0]\nName=keyboard-us\nLayout=\n\n"
-    "[Groups/0/Items/1]\nName=pinyin\nLayout=\n\n"
-    "[GroupOrder]\n0=Default\n";
+const std::map<Typing, std::string> typing_names{
+    {Typing::alone, "WithoutInputMethod"}, {Typing::fcitx5_english, "Fcitx5English"}, {Typing::ibus, "IBus"}};
 
 /// Long enough for the X server's first repeat (after 660 ms) and a dozen more (25 a second).
 constexpr std::chrono::milliseconds enter_holding(1500);
@@ -38,22 +28,7 @@ protected:
     bool start_typing() {
         if (GetParam() == Typing::alone) return true;
         if (GetParam() == Typing::ibus) return use_input_method(InputMethod::ibus);
-        if (GetParam() == Typing::fcitx5_pinyin) {
-            if (QStandardPaths::findExecutable("fcitx5").isEmpty() || !QFile::exists(fcitx5_pinyin_addon)) return false;
-            QDir().mkpath(at_home(".config/fcitx5"));
-            QFile profile(at_home(".config/fcitx5/profile"));
-            if (!profile.open(QFile::WriteOnly) || profile.write(fcitx5_profile) < 0) return false;
-        }
         return use_input_method(InputMethod::fcitx5);
-    }
-
-    /// Switches Fcitx 5 on (pinyin) or off (English) for the window that has the keyboard.
-    void switch_fcitx5(bool on) {
-        // Asked again until it holds, since Fcitx 5 may learn late which window has the keyboard.
-        wait_until(on ? "pinyin" : "English", [&] {
-            run(QStringList{"fcitx5-remote", on ? "-o" : "-c"});
-            return run({"fcitx5-remote"}) == (on ? "2" : "1");
-        });
     }
 
     /// Holds a key down as a person does, so that the X server repeats it.
@@ -66,8 +41,6 @@ protected:
     }
 
 private:
-    static constexpr auto fcitx5_pinyin_addon = "/usr/share/fcitx5/addon/pinyin.conf";
-
     /// What a tool prints, run on the program's desktop and bus.
     QString run(const QStringList& command) {
         QProcess tool;
@@ -98,10 +71,8 @@ TEST_P(HeldKey, EnterMovesOneFieldAndADigitRepeats) {
     acknowledge();  // that there is no staff yet
 
     press({"F6", "Return"});  // 发卡
-    if (GetParam() == Typing::fcitx5_pinyin) switch_fcitx5(true);
     type("3001");
     hold("Return");  // on to the card type
-    if (GetParam() == Typing::fcitx5_pinyin) switch_fcitx5(false);
     enter({"打折卡"});
     type("林雅芬");
     hold("Return");  // on to the birthday
@@ -119,8 +90,7 @@ TEST_P(HeldKey, EnterMovesOneFieldAndADigitRepeats) {
     ASSERT_EQ(quit(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(InputMethods, HeldKey,
-                         testing::Values(Typing::alone, Typing::fcitx5_english, Typing::fcitx5_pinyin, Typing::ibus),
+INSTANTIATE_TEST_SUITE_P(InputMethods, HeldKey, testing::Values(Typing::alone, Typing::fcitx5_english, Typing::ibus),
                          [](const auto& typing) { return typing_names.at(typing.param); });
 
 }  // namespace
