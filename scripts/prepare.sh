@@ -3,7 +3,7 @@
 program_packages=(
     g++ cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
-    libsqlcipher-dev libsodium-dev libxlsxwriter-dev zlib1g-dev libxcb1-dev
+    libsqlcipher-dev libsodium-dev libxlsxwriter-dev zlib1g-dev libxcb1-dev libxcb-xkb-dev
     fonts-wqy-microhei
 )
 

@@ -73,7 +73,13 @@ TEST_F(BirthdaySheet, TheBalanceCanOnlyBeReadAndTheIssueDateNotEmptied) {
     sql("UPDATE card SET jkrq = '2024-10-08 00:00:00', cs = 3");
     log_in_to_reminder();
     search("0");
-    for (const char* column : {"je", "cs"}) EXPECT_FALSE(list().set_column(column)) << column;
+    for (const char* column : {"je", "cs"}) {
+        EXPECT_FALSE(list().set_column(column)) << column;
+        click_cell(list(), 1, column);  // the keys go nowhere, and never into the holder's name
+        type_text("77");
+        EXPECT_TRUE(list().accept_text());
+        EXPECT_FALSE(list().has_changes()) << column;
+    }
     EXPECT_EQ(shown_row(list(), 1).section('|', 5, 6), "100|3");
 
     overtype(list(), "xm", "林");

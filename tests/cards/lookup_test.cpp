@@ -121,6 +121,10 @@ TEST_F(LookupSheet, TheBalanceCanOnlyBeReadAndTheIssueDateNotEmptied) {
         look_up(kh);
         EXPECT_TRUE(card.is_visible(1, *card.definition().layout.find(column))) << kh;
         EXPECT_FALSE(card.set_column(column)) << kh;
+        click_cell(card, 1, column);  // greyed: the keys go nowhere, and never into the card number
+        type_text("77");
+        EXPECT_TRUE(card.accept_text());
+        EXPECT_FALSE(card.has_changes()) << kh;
     }
     overtype(card, "jkrq", "");
     expect_question(QMessageBox::Yes);

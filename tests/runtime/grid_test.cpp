@@ -56,6 +56,7 @@ public:
 
     Grid& grid = place<Grid>("grid", {20, 20, 2300, 800}, 10);
     CommandButton& button = place<CommandButton>("button", {20, 860, 400, 96}, 20, "OK");
+    SingleLineEdit& field = place<SingleLineEdit>("field", {460, 860, 400, 96}, 30);
 };
 
 class GridTest : public ShopTest {
@@ -334,6 +335,42 @@ TEST_F(GridTest, ALongListIsPaintedWhileItsRowsAreRead) {
     list.retrieve();
     EXPECT_TRUE(painted.counts.empty());
     EXPECT_EQ(list.item(1, "kh"), QString::number(1000 + cards));
+}
+
+// Typing after a click on what takes no input changes nothing: neither the field that was current nor another row's.
+TEST_F(GridTest, AClickBesideTheFieldsLeavesTheKeysInNone) {
+    Grid& list = open_list_of(3);
+    const auto shown = [&] { return QStringList{shown_row(list, 1), shown_row(list, 2), shown_row(list, 3)}; };
+    const QStringList before = shown();
+    click_cell(list, 1, "je");
+    click_cell(list, 3, "kh");  // a card number, which takes no input
+    type_text("77");
+    click_cell(list, 0, "je_t");
+    type_text("78");
+    list.set_sort("je D");
+    list.sort();
+    type_text("79");
+    EXPECT_THAT(shown(), testing::UnorderedElementsAreArray(before));
+    EXPECT_EQ(list.current_column(), "");
+    EXPECT_FALSE(list.has_changes());
+
+    type_text("\t9\n");  // Tab enters the first field of the row that was clicked
+    EXPECT_EQ(list.item(list.current_row(), "kh"), "1003");
+    EXPECT_EQ(list.item(list.current_row(), "je"), 9);
+}
+
+// A character beyond the basic plane, which some Chinese names have, is one character to the database and two units to
+// a QString: a limit counts the characters, and refuses what goes beyond it rather than keep a half of it.
+TEST_F(GridTest, LimitsCountCharacters) {
+    Grid& form = open_new_form();  // the card number takes 6 characters
+    host->field.set_password_style(6);
+    const QString rare = "𠀀";
+    type_text("12345" + rare + "6" + rare + "\n");
+    EXPECT_EQ(form.item(1, "kh"), "12345" + rare);
+
+    host->field.set_focus();
+    type_text("ab" + rare + "cde" + rare + "f");
+    EXPECT_EQ(host->field.text(), "ab" + rare + "cde");
 }
 
 TEST_F(GridTest, TheEngineReportsAFailedStatementUnlessAScriptSaysNot) {

@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "runtime/grid/band_painter.h"
+#include "runtime/windows/character_limit.h"
 #include "runtime/windows/edit_mask.h"
 #include "runtime/windows/window.h"
 
 namespace perivane {
 namespace {
 
-constexpr int no_length_limit = 32'767;
 constexpr int list_line_height = 22;
 constexpr int most_list_lines = 10;
 constexpr int least_list_width = 60;
@@ -50,7 +50,7 @@ void CellEditor::load(const DataStore& store, int row, const PlacedObject& field
     setTextMargins(cell_padding - 2, 0, style_.is_list() ? list_arrow_width : cell_padding - 2, 0);
     setAccessibleName(store.describe(object.name + "_t.text"));
     setEchoMode(style_.kind == EditStyle::password ? Password : Normal);
-    setMaxLength(style_.limit > 0 ? style_.limit : no_length_limit);
+    limit_characters(*this, style_.limit);
     if (style_.kind == EditStyle::date_mask) setInputMask(date_input_mask(style_.mask));
     if (style_.kind != EditStyle::password) setText(store.display_text(row, object));
     selectAll();

@@ -124,7 +124,8 @@ bool Grid::move_to(int row, const QString& column) {
 
 void Grid::enter_cell(int row, const QString& column, bool row_is_another) {
     const QStringList fields = input_fields(row);
-    const QString entered = fields.contains(column) ? column : fields.value(0);
+    const QString entered = fields.contains(column) ? column : beside_fields_ ? QString() : fields.value(0);
+    if (!entered.isEmpty()) beside_fields_ = false;
     const bool cell_is_another = row_is_another || entered != current_column_;
     show_as_current(row);
     current_column_ = entered;
@@ -167,6 +168,7 @@ void Grid::follow(const Change& change) {
     switch (change.kind) {
         case Change::refilled:
             chosen_row_.reset();
+            beside_fields_ = false;
             return enter_cell(std::min(1, row_count()), {}, row != 0 || row_count() > 0);
         case Change::rearranged: {
             const int chosen = chosen_row_ ? row_with_id(*chosen_row_) : 0;
@@ -176,7 +178,10 @@ void Grid::follow(const Change& change) {
                               chosen == 0 || chosen != row);
         }
         case Change::inserted:
-            if (row == 0) return enter_cell(1, {}, true);
+            if (row == 0) {
+                beside_fields_ = false;
+                return enter_cell(1, {}, true);
+            }
             if (change.row <= row) show_as_current(row + 1);
             return place_editor();
         case Change::deleted:
@@ -324,7 +329,10 @@ void Grid::click_at(QPoint point) {
     if (!accept_text()) return;
 
     const bool on_input = input_fields(click.row).contains(click.object);
-    if (click.row > 0 && move_to(click.row, on_input ? click.object : current_column_)) {
+    // Beside the fields, the keys go nowhere: into the field that was current they would change what nobody pointed at.
+    const int row = click.row > 0 ? click.row : current_row();
+    if (!on_input && !input_fields(row).isEmpty()) beside_fields_ = true;
+    if (has_row(row) && move_to(row, on_input ? click.object : QString()) && click.row > 0) {
         bring_into_view(click.row, on_input ? click.object : QString());
         if (on_input) editor_.selectAll();  // also in the cell that was current already
     }

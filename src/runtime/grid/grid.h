@@ -18,6 +18,9 @@ enum class ErrorBox { show, suppress };
 /// through the rows of a list or the fields of a form, but through the entries where the field offers a list, which
 /// Alt+Down or F4 opens. Page Up, Page Down, Ctrl+Home and Ctrl+End always move. Escape undoes the typing.
 /// Ctrl+Enter leaves the grid from any cell, and the row stays current for the buttons that act on it.
+///
+/// A click on anything but a field that takes input makes its row current and puts the cursor in no field, so that
+/// typing changes nothing; Tab or a click on a field enters one.
 class Grid : public GridView {
 public:
     Grid();
@@ -35,7 +38,7 @@ public:
     bool set_row(int row);
     /// Puts the cursor in a column that takes input.
     bool set_column(ColumnRef column);
-    /// Empty when no field of the current row takes input.
+    /// Empty when no field of the current row takes input, and after a click beside them until a field is entered.
     const QString& current_column() const { return current_column_; }
     /// What Tab does.
     void move_on() { move_by_tab(true); }
@@ -97,6 +100,7 @@ private:
     CellEditor editor_{viewport()};
     QString current_column_;
     std::optional<RowId> chosen_row_;  // made current on purpose, so it stays current when the rows are rearranged
+    bool beside_fields_ = false;  // a click has put the cursor in none of the row's fields; it stays so from row to row
     bool accepting_ = false;
     std::optional<Value> offered_value_;  // while `on_itemchanged` decides on it
 };

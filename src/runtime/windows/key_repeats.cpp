@@ -1,26 +1,81 @@
 #include "runtime/windows/key_repeats.h"
 
-#include <QCoreApplication>
+// The header names a field `explicit`, a word that C++ keeps for itself.
+#define explicit explicit_field
+#include <xcb/xkb.h>
+#undef explicit
+
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace perivane {
+namespace {
+
+/// Asks the X server for the repeats of a held key without the release before each, as it offers to any client that
+/// asks. Elsewhere nothing changes.
+void ask_for_repeats_without_releases() {
+    // The offscreen platform answers for X11 too, without a connection.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* x = x11 && QGuiApplication::platformName() == "xcb" ? x11->connection() : nullptr;
+    if (!x) return;
+    constexpr uint32_t detectable_repeats = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+    // Qt has made the keyboard extension ready on its connection. The answer is not waited for: it tells only whether
+    // the server could, and a server that cannot sends the releases as before, which the times still tell.
+    const xcb_xkb_per_client_flags_cookie_t asked =
+        xcb_xkb_per_client_flags(x, XCB_XKB_ID_USE_CORE_KBD, detectable_repeats, detectable_repeats, 0, 0, 0);
+    xcb_discard_reply(x, asked.sequence);
+    xcb_flush(x);
+}
+
+}  // namespace
 
 KeyRepeats::KeyRepeats() {
     qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(this);
+    ask_for_repeats_without_releases();
+}
+
+KeyRepeats::~KeyRepeats() {
+    qApp->removeNativeEventFilter(this);
+}
+
+bool KeyRepeats::nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) {
+    if (type != "xcb_generic_event_t") return false;
+    const int kind = static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80;
+    if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+    const xcb_keycode_t code = static_cast<const xcb_key_press_event_t*>(message)->detail;  // a release's is the same
+    if (kind == XCB_KEY_PRESS && !keys_down_.test(code)) ++fresh_presses_;
+    keys_down_.set(code, kind == XCB_KEY_PRESS);
+    return false;
 }
 
 bool KeyRepeats::eventFilter(QObject* watched, QEvent* event) {
+    // A key released while another program had the keyboard was released there.
+    if (event->type() == QEvent::ApplicationDeactivate) {
+        held_key_ = 0;
+        keys_down_.reset();
+    }
     const auto* key = watched->isWindowType() ? dynamic_cast<QKeyEvent*>(event) : nullptr;
-    // A key that an input method hands back may come without its time (Fcitx 5's do), and then every press after a
-    // release of the same key would look like a repeat: only a time that was given can tell one.
-    if (!key || key->isAutoRepeat() || key->nativeScanCode() == 0 || key->timestamp() == 0) return false;
+    // Only a key from the keyboard has a native code; Fcitx 5 hands some presses back without their scan code.
+    if (!key || key->isAutoRepeat() || (key->nativeScanCode() == 0 && key->nativeVirtualKey() == 0)) return false;
 
     if (key->type() == QEvent::KeyRelease) {
+        if (key->key() == held_key_) held_key_ = 0;
         released_key_ = key->nativeScanCode();
         release_time_ = key->timestamp();
         return false;
     }
-    if (key->nativeScanCode() != released_key_ || key->timestamp() != release_time_) return false;
+    // A key that an input method hands back may come without its time (Fcitx 5's do), and then every press after a
+    // release of the same key would look like a repeat: only a time that was given can tell one.
+    const bool follows_its_release = key->timestamp() != 0 && key->nativeScanCode() != 0 &&
+                                     key->nativeScanCode() == released_key_ && key->timestamp() == release_time_;
+    // The `ShortcutOverride` that precedes the press asks the same and changes nothing.
+    const bool is_repeat = (key->key() == held_key_ && fresh_presses_ == fresh_presses_at_hold_) || follows_its_release;
+    if (key->type() == QEvent::KeyPress) {
+        held_key_ = key->key();
+        if (!is_repeat) fresh_presses_at_hold_ = fresh_presses_;
+    }
+    if (!is_repeat) return false;
 
     // Accepting the `ShortcutOverride` that precedes the press leaves the shortcuts to the marked press too.
     event->accept();

@@ -6,6 +6,7 @@
 
 #include "runtime/drawing/colours.h"
 #include "runtime/drawing/pictures.h"
+#include "runtime/windows/character_limit.h"
 #include "runtime/windows/window.h"
 
 namespace perivane {
@@ -33,7 +34,7 @@ SingleLineEdit::SingleLineEdit() {
 
 void SingleLineEdit::set_password_style(int limit) {
     setEchoMode(QLineEdit::Password);
-    setMaxLength(limit);
+    limit_characters(*this, limit);
 }
 
 CommandButton::CommandButton(const QString& text) {
