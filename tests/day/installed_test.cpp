@@ -51,6 +51,12 @@ bool InstalledTest::use_input_method(InputMethod method) {
     if (!desktop_.start(method)) return false;
     QProcessEnvironment environment = desktop_.environment();
     environment.insert("TZ", program_.processEnvironment().value("TZ"));
+#ifdef __SANITIZE_ADDRESS__
+    // Debian's Fcitx 5 plug-in for Qt leaves its calls to the input method allocated at the end, reported by
+    // LeakSanitizer without the plug-in in their stacks. The program's own leaks fail the days of the other two.
+    if (method == InputMethod::fcitx5)
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+#endif
     program_.setProcessEnvironment(environment);
     return true;
 }

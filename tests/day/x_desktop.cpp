@@ -66,11 +66,17 @@ bool XDesktop::start(InputMethod method) {
     struct Daemon {
         QString program, qt_module;
         QStringList arguments;
-        QString ready;  // a command that succeeds once the daemon serves
+        QString ready;    // a command that succeeds once the daemon serves
+        QString in_turn;  // makes Qt wait for the daemon's answer to each key before it takes the next
     };
-    const Daemon daemon = method == InputMethod::fcitx5
-                              ? Daemon{"fcitx5", "fcitx", {"--keep", "--disable=notificationitem"}, "fcitx5-remote"}
-                              : Daemon{"ibus-daemon", "ibus", {"--xim", "--panel=disable"}, "ibus engine xkb:us::eng"};
+    const Daemon daemon =
+        method == InputMethod::fcitx5
+            ? Daemon{"fcitx5", "fcitx", {"--keep", "--disable=notificationitem"}, "fcitx5-remote", "FCITX_QT_USE_SYNC"}
+            : Daemon{"ibus-daemon",
+                     "ibus",
+                     {"--xim", "--panel=disable"},
+                     "ibus engine xkb:us::eng",
+                     "IBUS_ENABLE_SYNC_MODE"};
     if (method == InputMethod::none) return true;
     if (QStandardPaths::findExecutable(daemon.program).isEmpty()) return false;
 
@@ -92,6 +98,9 @@ bool XDesktop::start(InputMethod method) {
         return asking.waitForFinished(-1) && asking.exitStatus() == QProcess::NormalExit && asking.exitCode() == 0;
     });
     environment_.insert("QT_IM_MODULE", daemon.qt_module);
+    // Otherwise Qt hands a key to the daemon and takes the next at once, and a key that it gives no input method, as
+    // the focus moves on into another field, overtakes those that are still with the daemon.
+    environment_.insert(daemon.in_turn, "1");
     environment_.insert("XMODIFIERS", "@im=" + daemon.qt_module);
     return true;
 }
@@ -128,7 +137,7 @@ bool XDesktop::ping(xcb_window_t window) {
     ping.data.data32[0] = ping_atom;
     ping.data.data32[1] = ++pings_;  // the time of the ping, which comes back as it was sent
     ping.data.data32[2] = window;
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): X takes every event as its bytes
+    // X takes every event as its bytes.
     const auto* bytes = reinterpret_cast<const char*>(&ping);
     if (owned(xcb_request_check(x, xcb_send_event_checked(x, 0, window, XCB_EVENT_MASK_NO_EVENT, bytes))))
         return false;  // the window has gone
@@ -137,7 +146,6 @@ bool XDesktop::ping(xcb_window_t window) {
     wait_until("the answer of the window to a ping", [&] {
         while (const auto event = owned(xcb_poll_for_event(x))) {
             if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) continue;
-            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): told apart by its type above
             const auto* answer = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
             answered = answered || (answer->data.data32[0] == ping_atom && answer->data.data32[1] == pings_);
         }
