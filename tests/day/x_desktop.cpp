@@ -120,6 +120,12 @@ bool XDesktop::keyboard_is_with(const QString& title) {
     return ping(window) && ping(window) && xdotool({"getwindowfocus"}) == focused;
 }
 
+/// With the input method run in turn, a key is done with when the batch that brought it is.
+void XDesktop::wait_for_keys_taken_in() {
+    const auto window = static_cast<xcb_window_t>(xdotool({"getwindowfocus"}).toULong());
+    if (window != XCB_WINDOW_NONE && ping(window)) ping(window);
+}
+
 QString XDesktop::title_of(const QString& window) const {
     QString title = xdotool({"getwindowname", window}, Keep::blanks);
     if (title.endsWith('\n')) title.chop(1);

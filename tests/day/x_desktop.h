@@ -30,6 +30,8 @@ public:
     /// Whether the window with that title has the keyboard, and its program has taken that in: the next key reaches
     /// that window, through the input method too. Waits for the program's answer.
     bool keyboard_is_with(const QString& title);
+    /// Waits until the program of the window that has the keyboard has taken in the keys pressed so far.
+    void wait_for_keys_taken_in();
     /// What the window manager offers to do with that window, by the names of the actions.
     QStringList focused_window_actions() const;
     /// Presses keys by their X11 names, such as "alt+F4".
