@@ -15,10 +15,14 @@ test_packages=(
     valgrind
 )
 
+is_installed() {
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null) == installed ]]
+}
+
 install_missing() {
     local package missing=() as_root=()
     for package in "$@"; do
-        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+        is_installed "$package" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 
@@ -46,6 +50,18 @@ require_sudo() {
             "in again and start this script once more." >&2
         exit 1
     fi
+}
+
+# Whether the X server that DISPLAY names takes a connection, at its socket or over the network. Perl is on every Debian.
+display_answers() {
+    perl -MIO::Socket::INET -MIO::Socket::UNIX -e '
+        my ($host, $number) = $ARGV[0] =~ /^([^:]*):(\d+)/ or exit 1;
+        if ($host eq "" || $host eq "unix") {
+            my $socket = "/tmp/.X11-unix/X$number";
+            exit(IO::Socket::UNIX->new(Peer => $socket) || IO::Socket::UNIX->new(Peer => "\0$socket") ? 0 : 1);
+        }
+        exit(IO::Socket::INET->new(PeerAddr => $host, PeerPort => 6000 + $number, Timeout => 5) ? 0 : 1);
+    ' "$DISPLAY"
 }
 
 # build FOLDER [CMAKE OPTION...]

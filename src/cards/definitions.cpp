@@ -145,7 +145,11 @@ Definition d_card_czjl() {
                              {"cs", type::integer},
                              {"bz", type::text(50)},
                          }};
-    Definition list = of_one_card(deposits.rows({"czrq", "je", "cs", "bz", "bh"}), "czrq DESC, bh DESC");
+    Definition rows = deposits.rows({"czrq", "je", "cs", "bz", "bh"});
+    // A card's opening deposit keeps an amount left empty as empty, and a top-up as 0; both count as 0 and are shown
+    // so. A cell that is not typed over is not written back, so the stored empty stays.
+    rows.select = "SELECT czrq, IFNULL(je, 0) AS je, IFNULL(cs, 0) AS cs, bz, bh FROM sfczjl";
+    Definition list = of_one_card(std::move(rows), "czrq DESC, bh DESC");
     list.layout = list_layout(
         {
             plain_date_field("czrq", "充值日期", 420, 10),

@@ -29,7 +29,7 @@ TEST_F(LookupSheet, ShowsTheCardWithItsRecordsNewestFirst) {
     sql("INSERT INTO sfsfgl (kh, sfrq, fwxm, cs) VALUES ('1001', '2024-03-05 00:00:00', '洗发', 1)");
     type_text("1001\n");
     EXPECT_EQ(shown_row(card, 1), "1001|打折卡|林雅芬|1986-03-20|13800138001|33010619860320002X|1092|2024-01-08");
-    EXPECT_THAT(shown_rows(deposits), ElementsAre("2024-03-05|500|0|充值", "2024-01-08|1000||发卡"));
+    EXPECT_THAT(shown_rows(deposits), ElementsAre("2024-03-05|500|0|充值", "2024-01-08|1000|0|发卡"));
     EXPECT_EQ(shown_row(deposits, 0), "1500|0");
     EXPECT_THAT(shown_rows(charges),
                 ElementsAre("2024-03-05|洗发||1|||||", "2024-03-05|剪发|48.00||张师傅|9.60|小李|2.40|月底一次结清",

@@ -86,11 +86,13 @@ void FrontDesk::charge_walk_in(const Charge& charge) {
 void FrontDesk::show_work_of_first() {
     press_toolbar("工作统计");
     press({"space"});
+    wait_for_keys_taken_in();
 }
 
 void FrontDesk::show_takings() {
     press_toolbar("经营统计");
     press({"alt+c"});
+    wait_for_keys_taken_in();
 }
 
 QStringList FrontDesk::exported_as(const QString& name) {
@@ -118,6 +120,7 @@ QStringList FrontDesk::printed_as(const QString& name) {
 void FrontDesk::press_toolbar(const QString& button, const QStringList& commands) {
     const QStringList steps((functions + commands).indexOf(button), "Right");
     press(QStringList{"F6"} + steps + QStringList{"Return"});
+    wait_for_keys_taken_in();  // what the button opens, a sheet in the frame or a dialog, is there
 }
 
 /// The first Enter finds the card, the second goes on to what the sheet was opened for.

@@ -1,20 +1,12 @@
 #include "day/installed_test.h"
 
 #include <QDateTime>
-#include <thread>
 
 #include "contracts/shop_folder.h"
 #include "harness/shop_test.h"
 #include "harness/tools.h"
 
 namespace perivane::test {
-namespace {
-
-/// The least time in which an operator sees a window and presses a key in it.
-constexpr std::chrono::milliseconds reaction_time(150);
-
-}  // namespace
-
 InstalledTest::InstalledTest() {
     output_of(CMAKE_PROGRAM, {"--install", BUILD_FOLDER, "--prefix", at_home("unpacked")});
     QDir().rename(at_home("unpacked"), installed({}));
@@ -59,6 +51,12 @@ bool InstalledTest::use_input_method(InputMethod method) {
     if (!desktop_.start(method)) return false;
     QProcessEnvironment environment = desktop_.environment();
     environment.insert("TZ", program_.processEnvironment().value("TZ"));
+#ifdef __SANITIZE_ADDRESS__
+    // Debian's Fcitx 5 plug-in for Qt leaves its calls to the input method allocated at the end, reported by
+    // LeakSanitizer without the plug-in in their stacks. The program's own leaks fail the days of the other two.
+    if (method == InputMethod::fcitx5)
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+#endif
     program_.setProcessEnvironment(environment);
     return true;
 }
@@ -83,11 +81,8 @@ QStringList InstalledTest::rows(const QString& select) const {
 void InstalledTest::wait_for(const QString& title) {
     wait_until("the window " + title, [&] {
         if (!program_.is_running()) throw std::runtime_error("the program has ended before " + title.toStdString());
-        return desktop_.focused_title() == title;
+        return desktop_.keyboard_is_with(title);
     });
-    // Nobody types into a window in the instant that it takes the keyboard. With Fcitx 5 such a key can be handed back
-    // to the window that had the keyboard before, since Qt learns of the change only after it has passed the key on.
-    std::this_thread::sleep_for(reaction_time);
 }
 
 void InstalledTest::enter(const QStringList& texts) {

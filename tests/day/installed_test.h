@@ -45,6 +45,8 @@ protected:
     /// What the window manager offers to do with the window that has the keyboard.
     QStringList focused_window_actions() const { return desktop_.focused_window_actions(); }
     void press(const QStringList& keys) { desktop_.press(keys); }
+    /// Waits until the program has taken in the keys so far, for a key that needs what they open within the window.
+    void wait_for_keys_taken_in() { desktop_.wait_for_keys_taken_in(); }
     void type(const QString& text) { desktop_.type(text); }
     /// Types each text and presses Enter after it. An empty one leaves its field as it is.
     void enter(const QStringList& texts);

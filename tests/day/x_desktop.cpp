@@ -24,6 +24,10 @@ std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply) {
     return {reply, std::free};
 }
 
+xcb_window_t root_of(xcb_connection_t* x) {
+    return xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+}
+
 QProcessEnvironment secluded_environment(const QString& home) {
     const QProcessEnvironment testers = QProcessEnvironment::systemEnvironment();
     QProcessEnvironment environment;
@@ -49,6 +53,9 @@ XDesktop::XDesktop(const QString& home) : environment_(secluded_environment(home
     const QByteArray display = ':' + server_.readLine().trimmed();
     environment_.insert("DISPLAY", display);
     connection_.reset(xcb_connect(display.constData(), nullptr));
+    // Qt answers a ping at the screen's root, to whoever watches the root's own changes.
+    const uint32_t watched = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_.get(), root_of(connection_.get()), XCB_CW_EVENT_MASK, &watched);
 
     window_manager_.setProcessEnvironment(environment_);
     window_manager_.start("openbox", {"--config-file", OPENBOX_SETTINGS});
@@ -59,11 +66,17 @@ bool XDesktop::start(InputMethod method) {
     struct Daemon {
         QString program, qt_module;
         QStringList arguments;
-        QString ready;  // a command that succeeds once the daemon serves
+        QString ready;    // a command that succeeds once the daemon serves
+        QString in_turn;  // makes Qt wait for the daemon's answer to each key before it takes the next
     };
-    const Daemon daemon = method == InputMethod::fcitx5
-                              ? Daemon{"fcitx5", "fcitx", {"--keep", "--disable=notificationitem"}, "fcitx5-remote"}
-                              : Daemon{"ibus-daemon", "ibus", {"--xim", "--panel=disable"}, "ibus engine xkb:us::eng"};
+    const Daemon daemon =
+        method == InputMethod::fcitx5
+            ? Daemon{"fcitx5", "fcitx", {"--keep", "--disable=notificationitem"}, "fcitx5-remote", "FCITX_QT_USE_SYNC"}
+            : Daemon{"ibus-daemon",
+                     "ibus",
+                     {"--xim", "--panel=disable"},
+                     "ibus engine xkb:us::eng",
+                     "IBUS_ENABLE_SYNC_MODE"};
     if (method == InputMethod::none) return true;
     if (QStandardPaths::findExecutable(daemon.program).isEmpty()) return false;
 
@@ -85,26 +98,80 @@ bool XDesktop::start(InputMethod method) {
         return asking.waitForFinished(-1) && asking.exitStatus() == QProcess::NormalExit && asking.exitCode() == 0;
     });
     environment_.insert("QT_IM_MODULE", daemon.qt_module);
+    // Otherwise Qt hands a key to the daemon and takes the next at once, and a key that it gives no input method, as
+    // the focus moves on into another field, overtakes those that are still with the daemon.
+    environment_.insert(daemon.in_turn, "1");
     environment_.insert("XMODIFIERS", "@im=" + daemon.qt_module);
     return true;
 }
 
 QString XDesktop::focused_title() const {
-    QString title = xdotool({"getwindowfocus", "getwindowname"}, Keep::blanks);
+    return title_of(xdotool({"getwindowfocus"}));
+}
+
+/// The window manager hands the keyboard over at once, and the program learns of it from an event. Qt takes in the
+/// events of the X server in batches: it hands each key of a batch to the input method of the window that was its own
+/// before the batch, and makes a window its own only after the batch. Qt answers a ping as it takes the ping in, so
+/// once a second ping, sent after the answer to the first, has been answered, the batch with the news has been done.
+bool XDesktop::keyboard_is_with(const QString& title) {
+    const QString focused = xdotool({"getwindowfocus"});
+    if (title_of(focused) != title) return false;
+    const auto window = static_cast<xcb_window_t>(focused.toULong());
+    return ping(window) && ping(window) && xdotool({"getwindowfocus"}) == focused;
+}
+
+/// With the input method run in turn, a key is done with when the batch that brought it is.
+void XDesktop::wait_for_keys_taken_in() {
+    const auto window = static_cast<xcb_window_t>(xdotool({"getwindowfocus"}).toULong());
+    if (window != XCB_WINDOW_NONE && ping(window)) ping(window);
+}
+
+QString XDesktop::title_of(const QString& window) const {
+    QString title = xdotool({"getwindowname", window}, Keep::blanks);
     if (title.endsWith('\n')) title.chop(1);
     return title;
+}
+
+bool XDesktop::ping(xcb_window_t window) {
+    xcb_connection_t* x = connection_.get();
+    const xcb_atom_t ping_atom = atom("_NET_WM_PING");
+    xcb_client_message_event_t ping{};
+    ping.response_type = XCB_CLIENT_MESSAGE;
+    ping.format = 32;
+    ping.window = window;
+    ping.type = atom("WM_PROTOCOLS");
+    ping.data.data32[0] = ping_atom;
+    ping.data.data32[1] = ++pings_;  // the time of the ping, which comes back as it was sent
+    ping.data.data32[2] = window;
+    // X takes every event as its bytes.
+    const auto* bytes = reinterpret_cast<const char*>(&ping);
+    if (owned(xcb_request_check(x, xcb_send_event_checked(x, 0, window, XCB_EVENT_MASK_NO_EVENT, bytes))))
+        return false;  // the window has gone
+
+    bool answered = false;
+    wait_until("the answer of the window to a ping", [&] {
+        while (const auto event = owned(xcb_poll_for_event(x))) {
+            if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) continue;
+            const auto* answer = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
+            answered = answered || (answer->data.data32[0] == ping_atom && answer->data.data32[1] == pings_);
+        }
+        if (xcb_connection_has_error(x)) throw std::runtime_error("the X server has gone");
+        return answered;
+    });
+    return true;
+}
+
+xcb_atom_t XDesktop::atom(std::string_view name) const {
+    xcb_connection_t* x = connection_.get();
+    const auto reply = owned(xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, name.size(), name.data()), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 QStringList XDesktop::focused_window_actions() const {
     xcb_connection_t* x = connection_.get();
     const auto window = static_cast<xcb_window_t>(xdotool({"getwindowfocus"}).toULong());
-    constexpr std::string_view allowed = "_NET_WM_ALLOWED_ACTIONS";
-    const auto property =
-        owned(xcb_intern_atom_reply(x, xcb_intern_atom(x, 1, allowed.size(), allowed.data()), nullptr));
-    const auto actions =
-        owned(property ? xcb_get_property_reply(x, xcb_get_property(x, 0, window, property->atom, XCB_ATOM_ATOM, 0, 64),
-                                                nullptr)
-                       : nullptr);
+    const auto actions = owned(xcb_get_property_reply(
+        x, xcb_get_property(x, 0, window, atom("_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM, 0, 64), nullptr));
     if (!actions) return {};
 
     QStringList names;
@@ -143,7 +210,7 @@ void XDesktop::give_key_to(QChar character) {
 
 QImage XDesktop::screenshot() const {
     xcb_connection_t* x = connection_.get();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const xcb_window_t root = root_of(x);
     constexpr std::uint16_t width{screen_size.width()};  // braces refuse a size that the protocol cannot carry
     constexpr std::uint16_t height{screen_size.height()};
     xcb_get_image_reply_t* pixels =

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <memory>
+#include <string_view>
 
 #include "day/child.h"
 
@@ -26,6 +27,11 @@ public:
 
     /// The title of the window that has the keyboard.
     QString focused_title() const;
+    /// Whether the window with that title has the keyboard, and its program has taken that in: the next key reaches
+    /// that window, through the input method too. Waits for the program's answer.
+    bool keyboard_is_with(const QString& title);
+    /// Waits until the program of the window that has the keyboard has taken in the keys pressed so far.
+    void wait_for_keys_taken_in();
     /// What the window manager offers to do with that window, by the names of the actions.
     QStringList focused_window_actions() const;
     /// Presses keys by their X11 names, such as "alt+F4".
@@ -37,6 +43,9 @@ private:
     enum class Keep { nothing, blanks };
     QString xdotool(const QStringList& arguments, Keep keep = Keep::nothing) const;
     void give_key_to(QChar character);
+    QString title_of(const QString& window) const;
+    bool ping(xcb_window_t window);
+    xcb_atom_t atom(std::string_view name) const;
 
     QProcessEnvironment environment_;
     Child server_;
@@ -45,6 +54,7 @@ private:
     Child input_method_;
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection_{nullptr, xcb_disconnect};
     QString added_keys_;  // the characters that have been given one
+    uint32_t pings_ = 0;
 };
 
 }  // namespace perivane::test

@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "contracts/shared_controls.h"
@@ -291,13 +293,18 @@ TEST_F(Export, TheDialogListsFilesWithoutReadingThem) {
     show_texts({"first"});
     expect_dialog([&](QWidget& dialog) {
         auto& files = dynamic_cast<QFileDialog&>(dialog);
-        files.setDirectory(QDir("listed").absolutePath());
         auto& list = control<QAbstractItemView>(dialog, "listView");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return list.model()->rowCount(list.rootIndex()) == 1; }, 5000));
+        auto* model = qobject_cast<QFileSystemModel*>(list.model());
+        ASSERT_NE(model, nullptr);
+        // What gathers the list beside the dialog has looked at every file, and the dialog has taken in all it found.
+        const QString folder = QDir("listed").absolutePath();
+        const QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+        files.setDirectory(folder);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return loaded.contains({folder}); }, 5000));
+        EXPECT_EQ(list.model()->rowCount(list.rootIndex()), 1);  // the workbook, by its kind
         const QModelIndex listed = list.model()->index(0, 0, list.rootIndex());
         static_cast<void>(listed.data(Qt::DecorationRole));
         static_cast<void>(listed.siblingAtColumn(2).data());  // its kind
-        QTest::qWait(500);                                    // for what gathers the list beside the dialog
         files.reject();
     });
     export_to("");
