@@ -3,7 +3,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <span>
+#include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace perivane::test {
 namespace {
@@ -163,7 +165,9 @@ bool XDesktop::ping(xcb_window_t window) {
 
 xcb_atom_t XDesktop::atom(std::string_view name) const {
     xcb_connection_t* x = connection_.get();
-    const auto reply = owned(xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, name.size(), name.data()), nullptr));
+    if (!std::in_range<std::uint16_t>(name.size())) throw std::invalid_argument("an atom's name is too long");
+    const auto length = static_cast<std::uint16_t>(name.size());
+    const auto reply = owned(xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, length, name.data()), nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
