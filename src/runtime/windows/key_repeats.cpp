@@ -12,12 +12,12 @@ namespace perivane {
 namespace {
 
 /// Asks the X server for the repeats of a held key without the release before each, as it offers to any client that
-/// asks. Elsewhere nothing changes.
-void ask_for_repeats_without_releases() {
+/// asks. False where there is no X server, and nothing changes.
+bool ask_for_repeats_without_releases() {
     // The offscreen platform answers for X11 too, without a connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* x = x11 && QGuiApplication::platformName() == "xcb" ? x11->connection() : nullptr;
-    if (!x) return;
+    if (!x) return false;
     constexpr uint32_t detectable_repeats = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
     // Qt has made the keyboard extension ready on its connection. The answer is not waited for: it tells only whether
     // the server could, and a server that cannot sends the releases as before, which the times still tell.
@@ -25,6 +25,7 @@ void ask_for_repeats_without_releases() {
         xcb_xkb_per_client_flags(x, XCB_XKB_ID_USE_CORE_KBD, detectable_repeats, detectable_repeats, 0, 0, 0);
     xcb_discard_reply(x, asked.sequence);
     xcb_flush(x);
+    return true;
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ void ask_for_repeats_without_releases() {
 KeyRepeats::KeyRepeats() {
     qApp->installEventFilter(this);
     qApp->installNativeEventFilter(this);
-    ask_for_repeats_without_releases();
+    sees_the_keyboard_ = ask_for_repeats_without_releases();
 }
 
 KeyRepeats::~KeyRepeats() {
@@ -44,7 +45,10 @@ bool KeyRepeats::nativeEventFilter(const QByteArray& type, void* message, qintpt
     const int kind = static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80;
     if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
     const xcb_keycode_t code = static_cast<const xcb_key_press_event_t*>(message)->detail;  // a release's is the same
-    if (kind == XCB_KEY_PRESS && !keys_down_.test(code)) ++fresh_presses_;
+    if (kind == XCB_KEY_PRESS && !keys_down_.test(code)) {
+        ++fresh_presses_;
+        ++fresh_presses_of_[code];
+    }
     keys_down_.set(code, kind == XCB_KEY_PRESS);
     return false;
 }
@@ -70,10 +74,18 @@ bool KeyRepeats::eventFilter(QObject* watched, QEvent* event) {
     const bool follows_its_release = key->timestamp() != 0 && key->nativeScanCode() != 0 &&
                                      key->nativeScanCode() == released_key_ && key->timestamp() == release_time_;
     // The `ShortcutOverride` that precedes the press asks the same and changes nothing.
-    const bool is_repeat = (key->key() == held_key_ && fresh_presses_ == fresh_presses_at_hold_) || follows_its_release;
+    // An input method may also hand a repeat back after the key's release: every press that the X server sent of a key
+    // that was up is taken as a press once, and a press of that key beyond them is a repeat.
+    const quint32 code = key->nativeScanCode();
+    const bool has_no_fresh_press =
+        sees_the_keyboard_ && code != 0 && code < fresh_presses_of_.size() && fresh_presses_of_[code] == 0;
+    const bool is_repeat = (key->key() == held_key_ && fresh_presses_ == fresh_presses_at_hold_) ||
+                           follows_its_release || has_no_fresh_press;
     if (key->type() == QEvent::KeyPress) {
         held_key_ = key->key();
         if (!is_repeat) fresh_presses_at_hold_ = fresh_presses_;
+        if (!is_repeat && code != 0 && code < fresh_presses_of_.size() && fresh_presses_of_[code] > 0)
+            --fresh_presses_of_[code];
     }
     if (!is_repeat) return false;
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <array>
 #include <bitset>
 
 namespace perivane {
@@ -26,11 +27,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int held_key_ = 0;                   // pressed and not released since, as Qt names it
-    std::bitset<256> keys_down_;         // as the X server has sent them, by their codes
-    quint64 fresh_presses_ = 0;          // that the X server has sent of a key that was up
-    quint64 fresh_presses_at_hold_ = 0;  // when the held key was pressed
-    quint32 released_key_ = 0;           // its scan code
+    int held_key_ = 0;                             // pressed and not released since, as Qt names it
+    bool sees_the_keyboard_ = false;               // the X server's own key events come through `nativeEventFilter`
+    std::bitset<256> keys_down_;                   // as the X server has sent them, by their codes
+    std::array<quint32, 256> fresh_presses_of_{};  // of each code, that no press has been taken as yet
+    quint64 fresh_presses_ = 0;                    // that the X server has sent of a key that was up
+    quint64 fresh_presses_at_hold_ = 0;            // when the held key was pressed
+    quint32 released_key_ = 0;                     // its scan code
     quint64 release_time_ = 0;
 };
 
