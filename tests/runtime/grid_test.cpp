@@ -336,8 +336,8 @@ TEST_F(GridTest, ALongListIsPaintedWhileItsRowsAreRead) {
     EXPECT_EQ(list.item(1, "kh"), QString::number(1000 + cards));
 }
 
-// A sorted list whose lowest key is known shows the rows that have it, in the order read, before the rest has been read;
-// once a heading has sorted it, it waits for its order.
+// A sorted list whose lowest key is known shows the rows that have it, in the order read, before the rest has been
+// read; once a heading has sorted it, it waits for its order.
 TEST_F(GridTest, ASortedListShowsTheRowsOfItsLowestKeyWhileTheRestIsRead) {
     constexpr int cards = 30'000;
     sql(QString("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
