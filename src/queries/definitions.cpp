@@ -60,6 +60,7 @@ Definition d_cx_gzyy() {
                     {"part", type::integer},  // not shown: with the next, what keeps the lines in order
                     {"paid_at_once", type::integer}},
         .sort = "part A, paid_at_once A",
+        .lowest_sort_key = {1, 0},  // the card charges due at month end
         .layout = list_layout(
             {
                 plain_date_field("sfrq", "日期", 567, 0),

@@ -123,6 +123,47 @@ TEST_F(Reports, StaffStatisticsCountEachPersonInTheirPost) {
     EXPECT_EQ(result_line(sheet), "O'Neil的工作情况如下：");
 }
 
+/// A list's first row and its count when it was first painted with rows in it.
+class FirstPainted final : public QObject {
+public:
+    explicit FirstPainted(Grid& list) : list_(list) { list.viewport()->installEventFilter(this); }
+    ~FirstPainted() override { list_.viewport()->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(FirstPainted)
+
+    QString row;
+    int count = 0;
+
+private:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint && count == 0 && list_.row_count() > 0) {
+            row = shown_row(list_, 1);
+            count = list_.row_count();
+        }
+        return false;
+    }
+
+    Grid& list_;
+};
+
+// A long list of work is painted before it has all been read, with the first page that it will have once sorted: the
+// card charges due at month end, though one paid at once was made first.
+TEST_F(Reports, StaffStatisticsPaintALongListAsItWillStand) {
+    constexpr int charges = 40'000;
+    sql(QString("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                "INSERT INTO sfsfgl (kh, sfrq, fwxm, je, mfstc, mfsmz, sfytc) SELECT '1001', "
+                "datetime('2000-01-01', i || ' minutes'), '剪发', 20, 4, '张师傅', "
+                "iif(i % 2, '已立即结清', '月底一次结清') FROM n")
+            .arg(charges));
+    Window& sheet = open_sheet("m_yggztj");
+    Grid& work = list_of(sheet);
+    const FirstPainted painted(work);
+    find_between(sheet, "", "");
+    EXPECT_GT(painted.count, 0);
+    EXPECT_LT(painted.count, charges / 2);
+    EXPECT_EQ(painted.row, "2000-01-01|剪发|20.00|4.00||卡号:1001 |   美发助理:");
+    EXPECT_EQ(shown_row(work, 1), painted.row);
+}
+
 TEST_F(Reports, StaffStatisticsOfferThisMonthAndNeedSomebodyToCount) {
     set_clock(DateTime({2024, 2, 10}));
     sql("DELETE FROM dravenngzyy");

@@ -337,6 +337,40 @@ TEST_F(GridTest, ALongListIsPaintedWhileItsRowsAreRead) {
     EXPECT_EQ(list.item(1, "kh"), QString::number(1000 + cards));
 }
 
+// A sorted list whose lowest key is known shows the rows that have it, in the order read, before the rest has been
+// read; once a heading has sorted it, it waits for its order.
+TEST_F(GridTest, ASortedListShowsTheRowsOfItsLowestKeyWhileTheRestIsRead) {
+    constexpr int cards = 30'000;
+    sql(QString("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                "INSERT INTO card (kh, je, cs) SELECT 100000 + i, i, (i + 1) % 3 FROM n")
+            .arg(cards));
+    Definition sorted = card_list();
+    sorted.sort = "cs A";
+    sorted.lowest_sort_key = {0};
+    Grid& list = open(std::move(sorted));
+    QString painted_first;
+    {
+        const Hourglass hourglass;
+        const PaintedRows painted(list);
+        list.retrieve();
+        ASSERT_FALSE(painted.counts.empty());
+        EXPECT_GT(painted.counts.front(), 0);
+        EXPECT_LT(painted.counts.front(), cards / 3);
+        painted_first = painted.first_row;
+    }
+    EXPECT_EQ(painted_first, shown_row(list, 1));
+    const auto card_at = [&](int row) { return list.item(row, "kh").text(); };
+    EXPECT_THAT((std::vector{card_at(1), card_at(cards / 3), card_at(cards / 3 + 1), card_at(cards)}),
+                ElementsAre("100002", "129999", "100003", "129998"));
+
+    list.set_sort("cs A");
+    const Hourglass hourglass;
+    const PaintedRows painted(list);
+    list.retrieve();
+    EXPECT_TRUE(painted.counts.empty());
+    EXPECT_EQ(card_at(1), "100002");
+}
+
 // Typing after a click on what takes no input changes nothing: neither the field that was current nor another row's.
 TEST_F(GridTest, AClickBesideTheFieldsLeavesTheKeysInNone) {
     Grid& list = open_list_of(3);

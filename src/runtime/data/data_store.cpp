@@ -140,11 +140,27 @@ SqlResult DataStore::read_rows() {
         const std::size_t argument = named < 0 ? parameter : named;
         if (argument < arguments_.size()) statement.bind(parameter, arguments_[argument]);
     }
-    const bool shows_as_read = definition_.sort.isEmpty() && !definition_.filter;
-    for (int read = 1; statement.next(); ++read) {
-        rows_->buffer.append_stored(statement);
-        if (shows_as_read && read >= rows_of_a_long_list && read % rows_between_looks == 0) rows_arriving();
+    // A sorted list shows, while it is read, the rows of its lowest key: the sort keeps them first, in the order read.
+    const std::vector<SortKey> keys = parse_sort(definition_.sort, definition_).value_or(std::vector<SortKey>());
+    const bool shows_lowest = !keys.empty() && keys.size() == definition_.lowest_sort_key.size();
+    std::function<bool(RowId)> has_lowest_key;
+    if (shows_lowest) {
+        has_lowest_key = [&](RowId id) {
+            for (std::size_t key = 0; key < keys.size(); ++key) {
+                if (rows_->buffer.cells().value(id, keys[key].column) != definition_.lowest_sort_key[key]) return false;
+            }
+            return true;
+        };
     }
+    const bool shows_as_read = (definition_.sort.isEmpty() || shows_lowest) && !definition_.filter;
+    for (int read = 1; statement.next(); ++read) {
+        rows_->buffer.append_stored(statement, has_lowest_key);
+        // Not before the rows that show can fill a page.
+        if (shows_as_read && read >= rows_of_a_long_list && read % rows_between_looks == 0 &&
+            row_count() >= rows_between_looks)
+            rows_arriving();
+    }
+    if (shows_lowest) rows_->buffer.filter({});  // all rows, in the order read, for the sort
     return statement.result();
 }
 
@@ -292,6 +308,7 @@ SqlResult DataStore::save() {
 bool DataStore::set_sort(const QString& criteria) {
     if (!parse_sort(criteria, definition_)) return false;
     definition_.sort = criteria;
+    definition_.lowest_sort_key.clear();  // the rows that go first are not known for another order
     return true;
 }
 

@@ -179,6 +179,9 @@ struct Definition {
     std::vector<Column> columns;
     /// Applied after every retrieval, such as "czrq D, bh D".
     QString sort;
+    /// What each column of `sort` holds in the rows that no row goes before. Those rows are, in the order read, the
+    /// first of the list, so that a long list of them is painted while the rest is read. Another sort drops it.
+    Values lowest_sort_key;
     RowTest filter;
     Layout layout;
     PrintSettings print;

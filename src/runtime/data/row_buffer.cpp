@@ -14,10 +14,10 @@ void RowBuffer::clear() {
     originals_.clear();
 }
 
-void RowBuffer::append_stored(const Statement& statement) {
+void RowBuffer::append_stored(const Statement& statement, const std::function<bool(RowId)>& shows) {
     const RowId row = cells_.add_row(statement);
     order_.push_back(row);
-    shown_.push_back(row);
+    if (!shows || shows(row)) shown_.push_back(row);
 }
 
 void RowBuffer::insert_new(int place, const Values& initial) {

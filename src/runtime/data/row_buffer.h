@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -25,8 +26,8 @@ public:
 
     /// Drops all rows, and with them all changes.
     void clear();
-    /// Appends a row that is in the database.
-    void append_stored(const Statement& statement);
+    /// Appends a row that is in the database. One that `shows` refuses shows from the next `sort` or `filter` on.
+    void append_stored(const Statement& statement, const std::function<bool(RowId)>& shows = {});
     /// Inserts a row that is not. It counts as changed only while it differs from `initial`.
     void insert_new(int place, const Values& initial);
     void remove(int place);
