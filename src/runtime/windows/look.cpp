@@ -94,11 +94,8 @@ QPalette shop_palette() {
 }  // namespace
 
 void install_look() {
-    // Qt owns the style, which the analyzer takes for leaked at the next call.
-    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     QApplication::setStyle(new ShopStyle);
     QApplication::setPalette(shop_palette());
-    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     QApplication::setFont(make_font());
     QApplication::setWindowIcon(load_picture("Perivane!"));
     QApplication::setQuitOnLastWindowClosed(false);
