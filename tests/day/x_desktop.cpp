@@ -68,17 +68,18 @@ bool XDesktop::start(InputMethod method) {
     struct Daemon {
         QString program, qt_module;
         QStringList arguments;
-        QString ready;    // a command that succeeds once the daemon serves
-        QString in_turn;  // makes Qt wait for the daemon's answer to each key before it takes the next
+        QString ready;  // a command that succeeds once the daemon serves
+        // Makes Qt wait for the daemon's answer to each key before it takes the next. Fcitx 5 is left as its users
+        // run it, which hands the keys back later: that is where a held key's repeats must still be told apart.
+        QString in_turn;
     };
-    const Daemon daemon =
-        method == InputMethod::fcitx5
-            ? Daemon{"fcitx5", "fcitx", {"--keep", "--disable=notificationitem"}, "fcitx5-remote", "FCITX_QT_USE_SYNC"}
-            : Daemon{"ibus-daemon",
-                     "ibus",
-                     {"--xim", "--panel=disable"},
-                     "ibus engine xkb:us::eng",
-                     "IBUS_ENABLE_SYNC_MODE"};
+    const Daemon daemon = method == InputMethod::fcitx5
+                              ? Daemon{"fcitx5", "fcitx", {"--keep", "--disable=notificationitem"}, "fcitx5-remote", ""}
+                              : Daemon{"ibus-daemon",
+                                       "ibus",
+                                       {"--xim", "--panel=disable"},
+                                       "ibus engine xkb:us::eng",
+                                       "IBUS_ENABLE_SYNC_MODE"};
     if (method == InputMethod::none) return true;
     if (QStandardPaths::findExecutable(daemon.program).isEmpty()) return false;
 
@@ -102,7 +103,7 @@ bool XDesktop::start(InputMethod method) {
     environment_.insert("QT_IM_MODULE", daemon.qt_module);
     // Otherwise Qt hands a key to the daemon and takes the next at once, and a key that it gives no input method, as
     // the focus moves on into another field, overtakes those that are still with the daemon.
-    environment_.insert(daemon.in_turn, "1");
+    if (!daemon.in_turn.isEmpty()) environment_.insert(daemon.in_turn, "1");
     environment_.insert("XMODIFIERS", "@im=" + daemon.qt_module);
     return true;
 }

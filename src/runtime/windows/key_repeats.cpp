@@ -37,7 +37,8 @@ KeyRepeats::KeyRepeats() {
 }
 
 KeyRepeats::~KeyRepeats() {
-    qApp->removeNativeEventFilter(this);
+    // It may outlive the application, which takes its filters along.
+    if (QCoreApplication* application = QCoreApplication::instance()) application->removeNativeEventFilter(this);
 }
 
 bool KeyRepeats::nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) {
@@ -48,6 +49,7 @@ bool KeyRepeats::nativeEventFilter(const QByteArray& type, void* message, qintpt
     if (kind == XCB_KEY_PRESS && !keys_down_.test(code)) {
         ++fresh_presses_;
         ++fresh_presses_of_[code];
+        last_fresh_code_ = code;
     }
     keys_down_.set(code, kind == XCB_KEY_PRESS);
     return false;
@@ -60,8 +62,10 @@ bool KeyRepeats::eventFilter(QObject* watched, QEvent* event) {
         keys_down_.reset();
     }
     const auto* key = watched->isWindowType() ? dynamic_cast<QKeyEvent*>(event) : nullptr;
-    // Only a key from the keyboard has a native code; Fcitx 5 hands some presses back without their scan code.
-    if (!key || key->isAutoRepeat() || (key->nativeScanCode() == 0 && key->nativeVirtualKey() == 0)) return false;
+    // Only a key from the keyboard has a native code, but where the X server's own events are seen, a key may also be
+    // handed back by an input method without its codes: Fcitx 5 does so now and then.
+    if (!key || key->isAutoRepeat()) return false;
+    if (key->nativeScanCode() == 0 && key->nativeVirtualKey() == 0 && !sees_the_keyboard_) return false;
 
     if (key->type() == QEvent::KeyRelease) {
         if (key->key() == held_key_) held_key_ = 0;
@@ -84,8 +88,10 @@ bool KeyRepeats::eventFilter(QObject* watched, QEvent* event) {
     if (key->type() == QEvent::KeyPress) {
         held_key_ = key->key();
         if (!is_repeat) fresh_presses_at_hold_ = fresh_presses_;
-        if (!is_repeat && code != 0 && code < fresh_presses_of_.size() && fresh_presses_of_[code] > 0)
-            --fresh_presses_of_[code];
+        // A press handed back without its scan code is that of the last key that the X server sent pressed.
+        const quint32 pressed = code != 0 ? code : last_fresh_code_;
+        if (!is_repeat && pressed < fresh_presses_of_.size() && fresh_presses_of_[pressed] > 0)
+            --fresh_presses_of_[pressed];
     }
     if (!is_repeat) return false;
 

@@ -31,6 +31,7 @@ private:
     bool sees_the_keyboard_ = false;               // the X server's own key events come through `nativeEventFilter`
     std::bitset<256> keys_down_;                   // as the X server has sent them, by their codes
     std::array<quint32, 256> fresh_presses_of_{};  // of each code, that no press has been taken as yet
+    quint32 last_fresh_code_ = 0;                  // of the key that the X server sent pressed last
     quint64 fresh_presses_ = 0;                    // that the X server has sent of a key that was up
     quint64 fresh_presses_at_hold_ = 0;            // when the held key was pressed
     quint32 released_key_ = 0;                     // its scan code
