@@ -6,6 +6,7 @@
 #include "runtime/windows/message_box.h"
 
 #include <QApplication>
+#include <QScrollBar>
 
 namespace perivane::test {
 namespace {
@@ -335,6 +336,22 @@ TEST_F(GridTest, ALongListIsPaintedWhileItsRowsAreRead) {
     list.retrieve();
     EXPECT_TRUE(painted.counts.empty());
     EXPECT_EQ(list.item(1, "kh"), QString::number(1000 + cards));
+}
+
+// The scroll bar that the rows bring takes its room before the list is painted, not after, which would paint it twice.
+TEST_F(GridTest, AListIsPaintedOnceWhenItsRowsBringAScrollBar) {
+    Grid& list = open_list_of(1);
+    settle();
+    sql("WITH RECURSIVE n (i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+        "INSERT INTO card (kh, je, tcje) SELECT 1000 + i, i, 0.1 FROM n");
+    list.apply("kh.width=3000");
+    settle();
+    host->button.on_clicked = [&] { list.retrieve(); };
+    const PaintedRows painted(list);
+    click(host->button);
+    EXPECT_EQ(std::ranges::count(painted.counts, 300), 1);  // and maybe once before, as the focus left the list
+    EXPECT_TRUE(list.verticalScrollBar()->isVisible());
+    EXPECT_TRUE(list.horizontalScrollBar()->isVisible());
 }
 
 // A sorted list whose lowest key is known shows the rows that have it, in the order read, before the rest has been

@@ -162,6 +162,17 @@ void GridView::update_scroll_ranges() {
     verticalScrollBar()->setPageStep(rows_a_page());
     horizontalScrollBar()->setRange(0, std::max(arrangement_.width() - viewport()->width(), 0));
     horizontalScrollBar()->setPageStep(viewport()->width());
+
+    // A scroll bar that comes or goes makes room or takes it only once the events posted so far are handled, after the
+    // list has been painted at the former size: settle the room now, so that the list is painted once. The viewport's
+    // resize comes back here; whatever it still changes is left to Qt's own turn.
+    const auto is_wrong = [this](const QScrollBar* bar) {
+        return isVisible() && bar->isVisibleTo(this) != (bar->minimum() < bar->maximum());
+    };
+    if (settling_room_ || !(is_wrong(verticalScrollBar()) || is_wrong(horizontalScrollBar()))) return;
+    settling_room_ = true;
+    setViewportMargins(viewportMargins());
+    settling_room_ = false;
 }
 
 void GridView::paintEvent(QPaintEvent* /*event*/) {

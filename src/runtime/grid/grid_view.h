@@ -67,6 +67,7 @@ private:
     std::set<RowId> selected_;
     bool row_focus_indicator_ = false;
     bool rows_so_far_ = false;
+    bool settling_room_ = false;  // for the scroll bars that come or go
     QLabel* title_bar_ = nullptr;
 };
 
