@@ -3,6 +3,8 @@
 #include "harness/gallery.h"
 #include "harness/shop_test.h"
 #include "runtime/data/layouts.h"
+#include "runtime/drawing/fonts.h"
+#include "runtime/grid/band_painter.h"
 #include "runtime/windows/message_box.h"
 
 #include <QApplication>
@@ -336,6 +338,61 @@ TEST_F(GridTest, ALongListIsPaintedWhileItsRowsAreRead) {
     list.retrieve();
     EXPECT_TRUE(painted.counts.empty());
     EXPECT_EQ(list.item(1, "kh"), QString::number(1000 + cards));
+}
+
+// A cell's text is laid out once, and painted to the pixel as Qt paints it from a rectangle, on the screen and on
+// paper.
+TEST(CellText, IsPaintedAsQtPaintsItInItsRectangle) {
+    const auto as_qt_paints_it = [](QPainter& painter, const QRect& rect, Qt::Alignment alignment, QString text) {
+        const QFontMetrics metrics = painter.fontMetrics();
+        const int spare = rect.width() - metrics.horizontalAdvance(text);
+        const int padding = std::clamp(spare / 2, 1, cell_padding);
+        if (spare < 2) text = metrics.elidedText(text, Qt::ElideRight, rect.width() - 2);
+        painter.drawText(rect.adjusted(padding, 0, -padding, 0),
+                         static_cast<int>(alignment | Qt::AlignVCenter) | Qt::TextSingleLine, text);
+    };
+    const QStringList texts{
+        "1001",      "张三",   "王小明 13800138000",  "2024-03-04 12:00:00", "12,345.67", "余额不足 ab", " 前有空格",
+        "后有空格 ", "一\t二", "甲乙丙丁戊己庚辛壬癸"};
+    const std::vector<Qt::Alignment> alignments{Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    QFont underlined = make_font("宋体", 9);
+    underlined.setUnderline(true);
+    const std::vector<QFont> fonts{make_font("宋体", 9), make_font("Arial", 10), make_font("宋体", 12, QFont::Bold),
+                                   underlined};
+    for (const int dots_an_inch : {96, 1200}) {
+        const double scale = dots_an_inch / 96.0;
+        for (const QFont& font : fonts) {
+            for (const int width : {200, 61, 30, 12}) {
+                for (const int height : {18, 13}) {
+                    const QRect rect(3, 2, static_cast<int>(width * scale), static_cast<int>(height * scale));
+                    const auto painted = [&](const auto& paint, Qt::Alignment alignment, const QString& text) {
+                        QImage image(rect.width() + 6, rect.height() + 4, QImage::Format_ARGB32_Premultiplied);
+                        image.setDotsPerMeterX(qRound(dots_an_inch / 0.0254));
+                        image.setDotsPerMeterY(qRound(dots_an_inch / 0.0254));
+                        image.fill(Qt::white);
+                        QPainter painter(&image);
+                        painter.setFont(font);
+                        paint(painter, rect, alignment, text);
+                        return image;
+                    };
+                    for (const Qt::Alignment alignment : alignments) {
+                        for (const QString& text : texts) {
+                            SCOPED_TRACE(QString("%1 dpi, %2, %3 x %4, alignment %5: \"%6\"")
+                                             .arg(dots_an_inch)
+                                             .arg(font.toString())
+                                             .arg(width)
+                                             .arg(height)
+                                             .arg(alignment.toInt())
+                                             .arg(text)
+                                             .toStdString());
+                            EXPECT_EQ(painted(paint_cell_text, alignment, text),
+                                      painted(as_qt_paints_it, alignment, text));
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 // The scroll bar that the rows bring takes its room before the list is painted, not after, which would paint it twice.

@@ -1,24 +1,99 @@
 #include "runtime/grid/band_painter.h"
 
 #include <QPainterPath>
+#include <QTextLayout>
+#include <algorithm>
+#include <optional>
 
 #include "runtime/drawing/pictures.h"
 
 namespace perivane {
 namespace {
 
-void paint_text(QPainter& painter, const PlacedObject& placed, const QRect& rect, QString text, const QColor& colour) {
+/// A line of text laid out once, for its width and for its painting, which is to the pixel what
+/// `QPainter::drawText(room, alignment | Qt::AlignVCenter | Qt::TextSingleLine, text)` paints. Measuring the text and
+/// then drawing it that way lays it out twice, which is most of the time that a page of a list takes to paint.
+class OneLine {
+public:
+    OneLine(const QString& text, const QPainter& painter) : layout_(text, painter.font()) {
+        QTextOption option;
+        option.setTextDirection(painter.layoutDirection());
+        option.setAlignment(Qt::AlignLeft);
+        layout_.setTextOption(option);
+        layout_.setCacheEnabled(true);
+        layout_.beginLayout();
+        line_ = layout_.createLine();
+        line_.setLineWidth(0x01000000);  // no wrapping
+        line_.setPosition({0, 0});
+        layout_.endLayout();
+    }
+
+    /// As `QFontMetrics::horizontalAdvance` gives it.
+    int width() const { return qRound(line_.naturalTextWidth()); }
+
+    /// Whether the text needs nothing of what Qt's drawing does beyond this: replacing tabs and line ends, choosing
+    /// among the variants of a text, drawing a font's lines after the text, and leaving trailing spaces out of the
+    /// width that places it.
+    static bool is_plain(const QString& text, const QFont& font) {
+        const bool has_lines = font.underline() || font.overline() || font.strikeOut();
+        const bool ends_in_space = !text.isEmpty() && text.back().isSpace();
+        return !has_lines && !ends_in_space && std::ranges::none_of(text, [](QChar c) {
+            return c == u'\t' || c == u'\n' || c == u'\r' || c == u'\x9c';
+        });
+    }
+
+    void paint(QPainter& painter, const QRect& room, Qt::Alignment alignment) const {
+        const qreal height = line_.ascent() + line_.descent();  // unrounded, as Qt centres it
+        const qreal width = line_.naturalTextWidth();
+        const qreal top = room.y() + (room.height() - height) / 2;
+        qreal left = 0;
+        if (alignment & Qt::AlignRight) {
+            left = room.width() - line_.horizontalAdvance();
+        } else if (alignment & Qt::AlignHCenter) {
+            left = (room.width() - line_.horizontalAdvance()) / 2;
+        }
+        const qreal bounds_left = alignment & Qt::AlignRight     ? room.width() - width
+                                  : alignment & Qt::AlignHCenter ? (room.width() - width) / 2
+                                                                 : 0;
+        const bool clips = !QRectF(room).contains(QRectF(room.x() + bounds_left, top, width, height));
+        if (clips) {
+            painter.save();
+            painter.setClipRect(room, Qt::IntersectClip);
+        }
+        line_.draw(&painter, {room.x() + left, top});
+        if (clips) painter.restore();
+    }
+
+private:
+    QTextLayout layout_;
+    QTextLine line_;
+};
+
+}  // namespace
+
+void paint_cell_text(QPainter& painter, const QRect& rect, Qt::Alignment alignment, QString text) {
+    if (text.isEmpty()) return;
+    std::optional<OneLine> line;
+    if (OneLine::is_plain(text, painter.font())) line.emplace(text, painter);
+    const int width = line ? line->width() : painter.fontMetrics().horizontalAdvance(text);
+
+    // A text that does not fit gives up its padding first; only then is it shortened, and visibly so.
+    const int spare = rect.width() - width;
+    const int padding = std::clamp(spare / 2, 1, cell_padding);
+    const QRect room = rect.adjusted(padding, 0, -padding, 0);
+    if (line && spare >= 2) return line->paint(painter, room, alignment);
+    if (spare < 2) text = painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width() - 2);
+    painter.drawText(room, static_cast<int>(alignment | Qt::AlignVCenter) | Qt::TextSingleLine, text);
+}
+
+namespace {
+
+void paint_text(QPainter& painter, const PlacedObject& placed, const QRect& rect, const QString& text,
+                const QColor& colour) {
     if (text.isEmpty()) return;
     painter.setFont(placed.font);
     painter.setPen(colour);
-
-    // A text that does not fit gives up its padding first; only then is it shortened, and visibly so.
-    const QFontMetrics metrics = painter.fontMetrics();
-    const int spare = rect.width() - metrics.horizontalAdvance(text);
-    const int padding = std::clamp(spare / 2, 1, cell_padding);
-    if (spare < 2) text = metrics.elidedText(text, Qt::ElideRight, rect.width() - 2);
-    painter.drawText(rect.adjusted(padding, 0, -padding, 0),
-                     static_cast<int>(placed.alignment | Qt::AlignVCenter) | Qt::TextSingleLine, text);
+    paint_cell_text(painter, rect, placed.alignment, text);
 }
 
 /// Paints the box of a field on a form, and returns the room for its text.

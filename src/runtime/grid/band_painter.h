@@ -19,6 +19,10 @@ struct BandLook {
 void paint_band(QPainter& painter, const DataStore& store, const Arrangement& arrangement, Band band, int row, int y,
                 const BandLook& look);
 
+/// Paints a line of text into a field or cell: with `cell_padding` on either side where it fits, with less where it
+/// does not, and shortened with an ellipsis where even that is too little.
+void paint_cell_text(QPainter& painter, const QRect& rect, Qt::Alignment alignment, QString text);
+
 /// Whether the operator can type into `object` in that row.
 bool takes_input(const DataStore& store, int row, const LayoutObject& object);
 
