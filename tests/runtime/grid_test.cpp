@@ -314,7 +314,8 @@ private:
     Grid& list_;
 };
 
-// A long list shows its first page, as it will stand, before the rest has been read; a sorted one waits for its order.
+// A long list shows its first page, as it will stand, before the rest has been read; a sorted one waits for its order,
+// and shows no rows until then, the window painted all the while.
 TEST_F(GridTest, ALongListIsPaintedWhileItsRowsAreRead) {
     constexpr int cards = 20'000;
     Grid& list = open_list_of(cards);
@@ -336,8 +337,10 @@ TEST_F(GridTest, ALongListIsPaintedWhileItsRowsAreRead) {
     const Hourglass hourglass;
     const PaintedRows painted(list);
     list.retrieve();
-    EXPECT_TRUE(painted.counts.empty());
+    ASSERT_FALSE(painted.counts.empty());
+    EXPECT_THAT(painted.counts, testing::Each(0));
     EXPECT_EQ(list.item(1, "kh"), QString::number(1000 + cards));
+    EXPECT_EQ(list.row_count(), cards);
 }
 
 // A cell's text is laid out once, and painted to the pixel as Qt paints it from a rectangle, on the screen and on
@@ -441,8 +444,9 @@ TEST_F(GridTest, ASortedListShowsTheRowsOfItsLowestKeyWhileTheRestIsRead) {
     const Hourglass hourglass;
     const PaintedRows painted(list);
     list.retrieve();
-    EXPECT_TRUE(painted.counts.empty());
+    EXPECT_THAT(painted.counts, testing::Each(0));
     EXPECT_EQ(card_at(1), "100002");
+    EXPECT_EQ(list.row_count(), cards);
 }
 
 // Typing after a click on what takes no input changes nothing: neither the field that was current nor another row's.

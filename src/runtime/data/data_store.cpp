@@ -141,26 +141,29 @@ SqlResult DataStore::read_rows() {
         if (argument < arguments_.size()) statement.bind(parameter, arguments_[argument]);
     }
     // A sorted list shows, while it is read, the rows of its lowest key: the sort keeps them first, in the order read.
+    // One that is filtered, or sorted otherwise, shows none until all have been read, sorted and filtered.
     const std::vector<SortKey> keys = parse_sort(definition_.sort, definition_).value_or(std::vector<SortKey>());
     const bool shows_lowest = !keys.empty() && keys.size() == definition_.lowest_sort_key.size();
-    std::function<bool(RowId)> has_lowest_key;
-    if (shows_lowest) {
-        has_lowest_key = [&](RowId id) {
+    const bool shows_as_read = (definition_.sort.isEmpty() || shows_lowest) && !definition_.filter;
+    std::function<bool(RowId)> shows_now;
+    if (!shows_as_read) {
+        shows_now = [](RowId /*id*/) { return false; };
+    } else if (shows_lowest) {
+        shows_now = [&](RowId id) {
             for (std::size_t key = 0; key < keys.size(); ++key) {
                 if (rows_->buffer.cells().value(id, keys[key].column) != definition_.lowest_sort_key[key]) return false;
             }
             return true;
         };
     }
-    const bool shows_as_read = (definition_.sort.isEmpty() || shows_lowest) && !definition_.filter;
     for (int read = 1; statement.next(); ++read) {
-        rows_->buffer.append_stored(statement, has_lowest_key);
-        // Not before the rows that show can fill a page.
-        if (shows_as_read && read >= rows_of_a_long_list && read % rows_between_looks == 0 &&
-            row_count() >= rows_between_looks)
+        rows_->buffer.append_stored(statement, shows_now);
+        // Not before the rows that show can fill a page, where any show.
+        if (read >= rows_of_a_long_list && read % rows_between_looks == 0 &&
+            (!shows_as_read || row_count() >= rows_between_looks))
             rows_arriving();
     }
-    if (shows_lowest) rows_->buffer.filter({});  // all rows, in the order read, for the sort
+    if (shows_now) rows_->buffer.filter({});  // all rows, in the order read, for the sort and the filter
     return statement.result();
 }
 

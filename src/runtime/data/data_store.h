@@ -180,9 +180,9 @@ protected:
 
     virtual void follow(const Change& /*change*/) {}
     virtual void retrieval_ended() {}
-    /// Now and then while a retrieval reads a long list that shows its rows in the order read and all of them, or, when
-    /// it is sorted, those of its `lowest_sort_key`: the rows shown so far are the first of the list, and a view may
-    /// paint them. Nothing else is final yet.
+    /// Now and then while a retrieval reads a long list. One that shows its rows in the order read and all of them, or,
+    /// when it is sorted, those of its `lowest_sort_key`, shows the rows read so far, which are the first of the list,
+    /// and a view may paint them; one that is filtered or sorted otherwise shows none yet. Nothing else is final.
     virtual void rows_arriving() {}
     virtual void statement_failed(const SqlResult& /*failure*/) {}
     /// Before a save, a view takes in what is still being typed. False stops the save.
