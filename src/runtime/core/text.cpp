@@ -1,5 +1,7 @@
 #include "runtime/core/text.h"
 
+#include <type_traits>
+
 namespace perivane {
 namespace {
 
@@ -9,6 +11,10 @@ int gbk_bytes(QChar unit) {
     if (unit.unicode() < 0x80) return 1;
     if (unit.isLowSurrogate()) return 0;
     return unit.isHighSurrogate() ? 4 : 2;
+}
+
+bool is_utf8(QAnyStringView text) {
+    return text.visit([](auto view) { return std::is_same_v<decltype(view), QUtf8StringView>; });
 }
 
 }  // namespace
@@ -33,6 +39,9 @@ QString trim_blanks(const QString& text) {
 }
 
 bool equal_ignoring_case(QAnyStringView left, QAnyStringView right) {
+    // Case folding keeps every character in its plane, so the same text in any case takes as many units of UTF-16 or
+    // Latin-1: a name, looked up among many, is told apart from those of another length at once.
+    if (!is_utf8(left) && !is_utf8(right) && left.size() != right.size()) return false;
     return QAnyStringView::compare(left, right, Qt::CaseInsensitive) == 0;
 }
 

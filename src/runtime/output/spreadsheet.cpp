@@ -93,12 +93,11 @@ void write_cell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const std
 void write_cells(const DataStore& store, lxw_worksheet* sheet, lxw_format* as_text) {
     const auto columns = static_cast<lxw_col_t>(store.definition().columns.size());
     std::vector<int> widths(columns);
-    std::string text;
     std::string held;
     for (int row = 0; row < store.row_count(); ++row) {
         keep_painted();
         for (lxw_col_t column = 0; column < columns; ++column) {
-            text = store.utf8(row + 1, column + 1);
+            const std::string_view text = store.utf8(row + 1, column + 1);
             if (text.empty()) continue;
             hold_as_cell(text, held);
             write_cell(sheet, row, column, held, as_text);
