@@ -94,6 +94,8 @@ TEST(Text, NamesAreEqualInAnyCaseAndInAnyForm) {
         {"Kh", "kH", true},
         {"kh", "khx", false},
         {"kh", "kx", false},
+        {"kh1", "KH2", false},
+        {"\u212Ah", "KH", true},  // the Kelvin sign, whose folded case is k
         {"", "k", false},
         {"卡号", "卡号", true},
         {"卡号", "kh", false},
