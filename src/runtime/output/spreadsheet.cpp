@@ -42,6 +42,14 @@ bool looks_like_escape(std::string_view text) {
 /// which shows where it was.
 void hold_as_cell(std::string_view text, std::string& held) {
     constexpr std::string_view replacement = "\xEF\xBF\xBD";
+    const auto may_change = [](char byte) {
+        const auto unit = static_cast<unsigned char>(byte);
+        return (unit < 0x20 && unit != '\t' && unit != '\n') || unit == 0xEF;
+    };
+    if (std::none_of(text.begin(), text.end(), may_change)) {
+        held.assign(text);  // nearly every text
+        return;
+    }
     held.clear();
     for (std::size_t at = 0; at < text.size(); ++at) {
         const auto byte = static_cast<unsigned char>(text[at]);
