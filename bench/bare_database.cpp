@@ -40,6 +40,13 @@ void read_cells(sqlite3_stmt* row, KeptCells& kept) {
     }
 }
 
+void read_rows(sqlite3* connection, const std::string& sql, KeptCells& kept) {
+    sqlite3_stmt* statement = nullptr;
+    const bool prepared = sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK;
+    while (prepared && sqlite3_step(statement) == SQLITE_ROW) read_cells(statement, kept);
+    require(prepared && sqlite3_finalize(statement) == SQLITE_OK, QString::fromStdString("success of " + sql));
+}
+
 }  // namespace
 
 BareDatabase::BareDatabase(const QString& path, const QString& password) {
@@ -58,13 +65,13 @@ BareDatabase::~BareDatabase() {
 
 double BareDatabase::run(const std::vector<std::string>& statements) {
     KeptCells kept;
-    const auto run_one = [&](const std::string& sql) {
-        sqlite3_stmt* statement = nullptr;
-        const bool prepared = sqlite3_prepare_v2(connection_, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK;
-        while (prepared && sqlite3_step(statement) == SQLITE_ROW) read_cells(statement, kept);
-        require(prepared && sqlite3_finalize(statement) == SQLITE_OK, QString::fromStdString("success of " + sql));
-    };
+    const auto run_one = [&](const std::string& sql) { read_rows(connection_, sql, kept); };
     return milliseconds_of([&] { std::ranges::for_each(statements, run_one); });
+}
+
+void BareDatabase::read(const QString& statement) {
+    KeptCells kept;
+    read_rows(connection_, statement.toStdString(), kept);
 }
 
 std::vector<QStringList> BareDatabase::rows(const std::vector<std::string>& statements) {

@@ -24,6 +24,8 @@ public:
     /// was read is let go after that.
     double run(const std::vector<std::string>& statements);
     double run(const QString& statement) { return run(std::vector{statement.toStdString()}); }
+    /// Like `run`, for a floor that times more than the statements.
+    void read(const QString& statement);
     /// Runs the statements and returns the texts of all cells that they give.
     std::vector<QStringList> rows(const std::vector<std::string>& statements);
 

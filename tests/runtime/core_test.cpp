@@ -72,6 +72,49 @@ TEST(Text, ACutNeverSplitsACharacter) {
     EXPECT_EQ(gbk_left("a😀b", 5), "a😀");
 }
 
+/// A text in each form in which a name can come.
+struct TextForms {
+    explicit TextForms(const QString& text) : utf16(text), utf8(text.toUtf8()), latin1(text.toLatin1()) {}
+
+    std::vector<QAnyStringView> all() const {
+        std::vector<QAnyStringView> forms{utf16, QUtf8StringView(utf8)};
+        if (QString::fromLatin1(latin1) == utf16) forms.emplace_back(QLatin1StringView(latin1));
+        return forms;
+    }
+
+    QString utf16;
+    QByteArray utf8;
+    QByteArray latin1;
+};
+
+// Names come as UTF-16, Latin-1 or UTF-8, in which the same text takes more or fewer units: each pair in each form.
+TEST(Text, NamesAreEqualInAnyCaseAndInAnyForm) {
+    const std::tuple<QString, QString, bool> pairs[] = {
+        {"kh", "KH", true},
+        {"Kh", "kH", true},
+        {"kh", "khx", false},
+        {"kh", "kx", false},
+        {"kh1", "KH2", false},
+        {"\u212Ah", "KH", true},  // the Kelvin sign, whose folded case is k
+        {"", "k", false},
+        {"卡号", "卡号", true},
+        {"卡号", "kh", false},
+        {"\u00E9", "\u00C9", true},
+        {QString::fromUcs4(U"\U00010400"), QString::fromUcs4(U"\U00010428"), true},
+        {"\u00DF", "ss", false},
+    };
+    for (const auto& [left, right, equal] : pairs) {
+        const TextForms left_forms(left);
+        const TextForms right_forms(right);
+        for (const QAnyStringView left_form : left_forms.all()) {
+            for (const QAnyStringView right_form : right_forms.all()) {
+                EXPECT_EQ(equal_ignoring_case(left_form, right_form), equal)
+                    << left.toStdString() << " and " << right.toStdString();
+            }
+        }
+    }
+}
+
 TEST(Profile, KeepsAnyValueAsItIsAndFromOtherUsers) {
     const QTemporaryDir folder;
     const QString path = folder.filePath("settings.ini");

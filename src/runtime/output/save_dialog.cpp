@@ -27,14 +27,17 @@ QString with_suffix(const QString& path, const QString& suffix) {
 }
 
 /// Icons and kinds by what a name is, a folder or a file: Qt's own provider reads a file's first bytes to learn its
-/// type, and a pipe or a file under /proc would block it for good.
+/// type, and a pipe or a file under /proc would block it for good. The style decodes every size of an icon each time
+/// it is asked, so the two are taken once and shared by all the names listed.
 class PlainIcons final : public QAbstractFileIconProvider {
 public:
     QIcon icon(IconType type) const override { return QAbstractFileIconProvider::icon(type); }
-    QIcon icon(const QFileInfo& info) const override {
-        return QApplication::style()->standardIcon(info.isDir() ? QStyle::SP_DirIcon : QStyle::SP_FileIcon);
-    }
+    QIcon icon(const QFileInfo& info) const override { return info.isDir() ? folder_ : file_; }
     QString type(const QFileInfo& info) const override { return info.isDir() ? "文件夹" : "文件"; }
+
+private:
+    QIcon folder_ = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+    QIcon file_ = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
 };
 
 bool may_write(const QFileInfo& file) {

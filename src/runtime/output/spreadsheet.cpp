@@ -42,6 +42,14 @@ bool looks_like_escape(std::string_view text) {
 /// which shows where it was.
 void hold_as_cell(std::string_view text, std::string& held) {
     constexpr std::string_view replacement = "\xEF\xBF\xBD";
+    const auto may_change = [](char byte) {
+        const auto unit = static_cast<unsigned char>(byte);
+        return (unit < 0x20 && unit != '\t' && unit != '\n') || unit == 0xEF;
+    };
+    if (std::none_of(text.begin(), text.end(), may_change)) {
+        held.assign(text);  // nearly every text
+        return;
+    }
     held.clear();
     for (std::size_t at = 0; at < text.size(); ++at) {
         const auto byte = static_cast<unsigned char>(text[at]);
@@ -93,12 +101,11 @@ void write_cell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const std
 void write_cells(const DataStore& store, lxw_worksheet* sheet, lxw_format* as_text) {
     const auto columns = static_cast<lxw_col_t>(store.definition().columns.size());
     std::vector<int> widths(columns);
-    std::string text;
     std::string held;
     for (int row = 0; row < store.row_count(); ++row) {
         keep_painted();
         for (lxw_col_t column = 0; column < columns; ++column) {
-            text = store.utf8(row + 1, column + 1);
+            const std::string_view text = store.utf8(row + 1, column + 1);
             if (text.empty()) continue;
             hold_as_cell(text, held);
             write_cell(sheet, row, column, held, as_text);
