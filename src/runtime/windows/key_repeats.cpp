@@ -7,16 +7,22 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <cstdlib>
+#include <memory>
 
 namespace perivane {
 namespace {
 
+/// The program's connection to the X server, if it has one. The offscreen platform answers for X11 too, without one.
+xcb_connection_t* x_connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 && QGuiApplication::platformName() == "xcb" ? x11->connection() : nullptr;
+}
+
 /// Asks the X server for the repeats of a held key without the release before each, as it offers to any client that
 /// asks. False where there is no X server, and nothing changes.
 bool ask_for_repeats_without_releases() {
-    // The offscreen platform answers for X11 too, without a connection.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* x = x11 && QGuiApplication::platformName() == "xcb" ? x11->connection() : nullptr;
+    xcb_connection_t* x = x_connection();
     if (!x) return false;
     constexpr uint32_t detectable_repeats = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
     // Qt has made the keyboard extension ready on its connection. The answer is not waited for: it tells only whether
@@ -44,6 +50,9 @@ KeyRepeats::~KeyRepeats() {
 bool KeyRepeats::nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) {
     if (type != "xcb_generic_event_t") return false;
     const int kind = static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80;
+    // A key released while the keyboard was with another window, such as the window manager's as it hands the focus
+    // from a closed window to the next, was released there: the keys that are down are asked for as it comes back.
+    if (kind == XCB_FOCUS_IN && sees_the_keyboard_) take_keys_down_from_the_server();
     if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
     const xcb_keycode_t code = static_cast<const xcb_key_press_event_t*>(message)->detail;  // a release's is the same
     if (kind == XCB_KEY_PRESS && !keys_down_.test(code)) {
@@ -53,6 +62,16 @@ bool KeyRepeats::nativeEventFilter(const QByteArray& type, void* message, qintpt
     }
     keys_down_.set(code, kind == XCB_KEY_PRESS);
     return false;
+}
+
+void KeyRepeats::take_keys_down_from_the_server() {
+    xcb_connection_t* x = x_connection();
+    if (!x) return;
+    const std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> keymap(
+        xcb_query_keymap_reply(x, xcb_query_keymap(x), nullptr), &std::free);
+    if (!keymap) return;
+    for (std::size_t code = 0; code < keys_down_.size(); ++code)
+        keys_down_.set(code, ((keymap->keys[code / 8] >> (code % 8)) & 1) != 0);
 }
 
 bool KeyRepeats::eventFilter(QObject* watched, QEvent* event) {

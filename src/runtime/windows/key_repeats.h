@@ -14,7 +14,8 @@ namespace perivane {
 /// input method that hands the keys back may drop their times, and Fcitx 5 does, so the X server is asked to send the
 /// repeats as presses alone, where it can: a press of the key that is held down is then its repeat, unless the X
 /// server has sent a fresh press since. Its own events are watched for that, since an input method hands the keys back
-/// late, and Qt drops a release whose window has gone or waits behind a box.
+/// late, and Qt drops a release whose window has gone or waits behind a box. A release that went to another client's
+/// window is not seen at all, so the keys that are down are asked for whenever the keyboard comes back.
 class KeyRepeats final : public QObject, public QAbstractNativeEventFilter {
 public:
     /// Watches the whole application.
@@ -27,6 +28,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void take_keys_down_from_the_server();
+
     int held_key_ = 0;                             // pressed and not released since, as Qt names it
     bool sees_the_keyboard_ = false;               // the X server's own key events come through `nativeEventFilter`
     std::bitset<256> keys_down_;                   // as the X server has sent them, by their codes
