@@ -8,15 +8,22 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <zlib.h>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <atomic>
+#include <functional>
+#include <thread>
 
 #include "contracts/shared_controls.h"
 #include "harness/full_disk.h"
@@ -31,6 +38,8 @@ namespace {
 
 /// Whether the free room of every disk is untold, as in a container whose root is no mount point.
 bool room_is_untold = false;
+/// Called before zlib packs each piece of a file, while a test watches what goes on meanwhile.
+std::function<void()> on_packing;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): set between exports
 
 }  // namespace
 }  // namespace perivane::test
@@ -42,6 +51,13 @@ extern "C" int statvfs64(const char* path, struct statvfs64* disk) {
     static auto* const real = reinterpret_cast<int (*)(const char*, struct statvfs64*)>(  // NOLINT
         dlsym(RTLD_NEXT, "statvfs64"));
     return real(path, disk);
+}
+
+// The packing of the workbook goes through this.
+extern "C" int deflate(z_streamp stream, int flush) {
+    if (perivane::test::on_packing) perivane::test::on_packing();
+    static auto* const real = reinterpret_cast<int (*)(z_streamp, int)>(dlsym(RTLD_NEXT, "deflate"));  // NOLINT
+    return real(stream, flush);
 }
 // NOLINTEND(readability-inconsistent-declaration-parameter-name)
 
@@ -236,7 +252,7 @@ public:
     ~PaintCounter() override { QApplication::instance()->removeEventFilter(this); }
     Q_DISABLE_COPY_MOVE(PaintCounter)
 
-    int paints = 0;
+    std::atomic<int> paints = 0;  // also read by the thread that packs a file
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -264,6 +280,34 @@ TEST_F(Export, TheWindowUnderTheDialogIsPaintedBeforeTheFileIsWritten) {
                }));
     export_to("");
     EXPECT_GT(paints_at_the_box, paints_before_closing);
+}
+
+// Packing the file of a long list takes seconds, in which the place of another program's window, moved away, would stay
+// as that window left it. The packing here lasts until the window has been painted again, or for good.
+TEST_F(Export, TheWindowIsPaintedWhileTheFileIsPacked) {
+    show_texts({"first"});
+    const PaintCounter painted(*host->window());
+    std::atomic<bool> packed_by_the_window_thread = false;
+    std::atomic<bool> painted_while_packing = false;
+    on_packing = [&] {
+        if (painted_while_packing || packed_by_the_window_thread) return;
+        // There, nothing can be painted until the packing is done.
+        if (QThread::currentThread() == QApplication::instance()->thread()) {
+            packed_by_the_window_thread = true;
+            return;
+        }
+        const int before = painted.paints;
+        const QDeadlineTimer long_enough(std::chrono::minutes(1));
+        while (painted.paints == before && !long_enough.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        painted_while_packing = painted.paints > before;
+    };
+    const auto stop_watching = qScopeGuard([] { on_packing = {}; });
+    expect_box("提示", "输出成功!");
+    export_to("list.xlsx");
+    EXPECT_FALSE(packed_by_the_window_thread);
+    EXPECT_TRUE(painted_while_packing);
+    EXPECT_THAT(spreadsheet_rows("list.xlsx"), ElementsAre("备注", "first"));
 }
 
 // A pipe, or a file of /proc, blocks whoever reads it: a dialog that looked into the files to choose their icons would

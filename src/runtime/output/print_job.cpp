@@ -60,7 +60,8 @@ Failure write_pdf(const Job& job) {
     const QString file = "“" + QDir::toNativeSeparators(path) + "”";
     if (!paint_pages(writer, job, job.copies)) return "无法生成" + file;
 
-    const Replacement written = replace_file(path, document.data());
+    Replacement written;
+    keep_painted_while([&] { written = replace_file(path, document.data()); });
     if (written.outcome == Replacement::Outcome::in_doubt)
         message_box("警告", file + "\r\n" + written.warning, BoxIcon::exclamation);
     if (written.is_in_place()) return std::nullopt;

@@ -187,9 +187,10 @@ QString write_workbook(const DataStore& store, QFile& packed) {
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
     if (sheet) write_cells(store, sheet, as_text);
     const std::optional<qint64> rows = sheet ? rows_to_pack(*sheet) : std::nullopt;
-    keep_painted();
-    if (workbook_close(workbook) != LXW_NO_ERROR || !rows) return no_temporary_room;
-    keep_painted();
+    // Packing a long sheet is one call of some seconds.
+    lxw_error closed = LXW_NO_ERROR;
+    keep_painted_while([&] { closed = workbook_close(workbook); });
+    if (closed != LXW_NO_ERROR || !rows) return no_temporary_room;
     return is_whole_package(packed, *rows) ? QString() : no_temporary_room;
 }
 
@@ -202,8 +203,9 @@ Replacement write_file(const DataStore& store, const QString& path) {
     QTemporaryFile workbook;
     if (!workbook.open()) return {not_written, no_temporary_room};
     if (QString failure = write_workbook(store, workbook); !failure.isEmpty()) return {not_written, failure};
-    keep_painted();
-    return replace_file(path, workbook);
+    Replacement replaced;
+    keep_painted_while([&] { replaced = replace_file(path, workbook); });
+    return replaced;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <future>
 
 #include "runtime/core/script.h"
 #include "runtime/windows/desktop.h"
@@ -14,6 +15,8 @@ namespace {
 
 /// How often long work repaints the windows: often enough to look alive, and rare enough to cost little.
 constexpr qint64 repainting_interval_ms = 200;
+/// How often the window thread looks whether the work of another thread is done.
+constexpr std::chrono::milliseconds waiting_step(10);
 /// Since the windows were last painted whole, by `keep_painted` or as an hourglass appeared.
 QElapsedTimer since_last_painted;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): of the window thread
 
@@ -95,6 +98,12 @@ void keep_painted() {
     }
     send_to_display();
     since_last_painted.start();
+}
+
+void keep_painted_while(const std::function<void()>& work) {
+    std::future<void> done = std::async(std::launch::async, work);
+    while (done.wait_for(waiting_step) != std::future_status::ready) keep_painted();
+    done.get();
 }
 
 }  // namespace perivane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -34,6 +35,10 @@ public:
 /// windows whole, so that what a closed dialog or another program's window uncovered does not stay stale. It runs no
 /// events: nothing that the operator does, and no script, comes between the pieces.
 void keep_painted();
+/// Runs `work`, a long step that cannot be cut into pieces, on a thread of its own, and meanwhile keeps the windows
+/// painted as `keep_painted` does, running no events either. `work` must touch no widget and nothing that painting
+/// reads. What it throws is thrown here.
+void keep_painted_while(const std::function<void()>& work);
 /// Whether `keep_painted` would paint now, for work that has to make ready what it shows.
 bool repaint_is_due();
 /// Paints `widget` on the screen at once, and nothing else, without running events.
