@@ -114,7 +114,9 @@ TEST_P(DayTest, TheFirstDayOfAShopAddsUp) {
     log_in("sys", "Tr0ub4dor");
     acknowledge();  // that somebody has a birthday
     show_takings();
-    ASSERT_THAT(exported_as("takings-again"), takings);
+    // Named unlike the files there already: the file dialog would open its list of names that begin alike as the name
+    // is typed, and keys still with an input method that hands them back late, as Fcitx 5 does, would miss it.
+    ASSERT_THAT(exported_as("again"), takings);
     ASSERT_EQ(quit(), 0);
     EXPECT_THAT(rows(balances), ElementsAre("1001|打折卡|林雅芬|632|0", "2001|次卡|王建国|450|14"));
     EXPECT_THAT(rows("PRAGMA integrity_check"), ElementsAre("ok"));
