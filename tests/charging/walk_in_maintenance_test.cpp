@@ -20,6 +20,20 @@ protected:
 
     QStringList stored() { return rows("SELECT fwxm, je, mfsmz FROM sfptsf ORDER BY bh"); }
 
+    /// Types `text` into the second charge's `column` and saves: the save is refused with `message`, the cursor
+    /// stays in the field, and nothing is stored.
+    void expect_refused(const QString& column, const QString& text, const char* message) {
+        const QStringList before = stored();
+        find(sheet);
+        overtype(list, column, text, 2);
+        expect_box("提示", message);
+        click(save_button);
+        verify();
+        EXPECT_EQ(list.current_row(), 2);
+        EXPECT_EQ(list.current_column(), column);
+        EXPECT_EQ(stored(), before);
+    }
+
     Window& sheet = open_with_an_older_charge();
     Grid& list = control<Grid>(sheet, "dw_1");
     QWidget& delete_button = control<QWidget>(sheet, "cb_4");
@@ -57,15 +71,7 @@ TEST_F(WalkInMaintenance, CorrectionsAndDeletionsAreStoredTogetherOrNotAtAll) {
 }
 
 TEST_F(WalkInMaintenance, ACorrectionLeavesNoCommissionWithoutItsPerson) {
-    const QStringList before = stored();
-    find(sheet);
-    overtype(list, "mfzlmz", "", 2);
-    expect_box("提示", "美发助理提成：请先填写美发助理。");
-    click(save_button);
-    verify();
-    EXPECT_EQ(list.current_row(), 2);
-    EXPECT_EQ(list.current_column(), "mfzlmz");
-    EXPECT_EQ(stored(), before);
+    expect_refused("mfzlmz", "", "美发助理提成：请先填写美发助理。");
 
     overtype(list, "mfzltc", "0", 2);  // which earns nobody anything
     expect_box("提示", "成功保存");
@@ -74,15 +80,7 @@ TEST_F(WalkInMaintenance, ACorrectionLeavesNoCommissionWithoutItsPerson) {
 }
 
 TEST_F(WalkInMaintenance, ANameTooLongIsRefusedWithItsField) {
-    const QStringList before = stored();
-    find(sheet);
-    overtype(list, "mfsmz", "一二三四五六七八九十一", 2);
-    expect_box("提示", "美发师：最多10个字。");
-    click(save_button);
-    verify();
-    EXPECT_EQ(list.current_row(), 2);
-    EXPECT_EQ(list.current_column(), "mfsmz");
-    EXPECT_EQ(stored(), before);
+    expect_refused("mfsmz", "一二三四五六七八九十一", "美发师：最多10个字。");
 }
 
 TEST_F(WalkInMaintenance, SearchingAgainOrClosingDropsWhatIsUnsaved) {
